@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "platform/Fonts.h"
+
+namespace platform {
+
+inline constexpr int kLayoutWidth = 720;
+inline constexpr int kLayoutHeight = 1280;
+
+using TextureId = std::uint32_t;
+inline constexpr TextureId kNoTexture = 0;
+
+/// A rectangle by its top left corner and size.
+struct Rect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+/// A colour with straight (not premultiplied) alpha.
+struct Rgba {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Rgba&) const = default;
+};
+
+/// A corner of a quad: layout pixels from the top left, texture coordinates from 0 to 1, and a tint.
+struct Vertex {
+    float x = 0, y = 0;
+    float u = 0, v = 0;
+    Rgba color;
+};
+
+enum class Blend { Normal, Additive };
+
+/// A white character in an atlas page; a blank has no texture.
+struct GlyphImage {
+    TextureId texture = kNoTexture;
+    Rect uv;
+    /// Where the picture goes relative to the pen on the baseline, y down, in device pixels.
+    Rect box;
+};
+
+/// Draws textured quads in layout pixels (720 x 1280, origin top left), letterboxed into whatever it draws on.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Loads a PNG, box-filtered to half its size `halvings` times; kNoTexture when it cannot be read.
+    virtual TextureId LoadTexture(const std::filesystem::path& file, int halvings = 0) = 0;
+    virtual void FreeTexture(TextureId texture) = 0;
+    /// Cached, so ask again on every frame: the result holds until the next BeginFrame.
+    virtual GlyphImage Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) = 0;
+    /// Changes whenever the glyph cache was emptied; until then, earlier results of Glyph stay good.
+    virtual int GlyphGeneration() const = 0;
+
+    /// Clears to black and lifts the clip.
+    virtual void BeginFrame() = 0;
+    /// Four vertices a quad, in order round its edge; kNoTexture draws plain colour.
+    virtual void DrawQuads(TextureId texture, std::span<const Vertex> vertices, Blend blend = Blend::Normal) = 0;
+    virtual void SetClip(std::optional<Rect> clip) = 0;
+    virtual void EndFrame() = 0;
+
+    /// Device pixels to one layout pixel; the layout's origin always lies on a whole device pixel.
+    virtual float PixelScale() const = 0;
+    /// Writes the frame that was last drawn off screen; false on failure.
+    virtual bool SavePng(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,3 @@
+#include "support/SourceFolder.h"
+
+std::filesystem::path SourceFolder() { return QUENDLE_SOURCE; }
