@@ -1,0 +1,1 @@
+"""The asset pipeline behind tools/bake."""
