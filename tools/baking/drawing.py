@@ -13,9 +13,8 @@ SVG = "{http://www.w3.org/2000/svg}"
 ET.register_namespace("", SVG[1:-1])
 ET.register_namespace("xlink", "http://www.w3.org/1999/xlink")
 
-_PACKAGE = Path(__file__).parent
-_CODE = [Path(__file__), _PACKAGE / "png.py", *sorted(_PACKAGE.glob("shorthand*.py"))]
-_CODE += sorted(_PACKAGE.glob("shorthand/*.py"))
+_MODULES = ("drawing", "eyes", "materials", "outlines", "png", "shorthand")
+_CODE = [Path(__file__).with_name(f"{module}.py") for module in _MODULES]
 _LINK = re.compile(r"""url\(["']?#([\w.-]+)""")
 _RULE = re.compile(r"([^{}]+)\{[^{}]*\}")
 
