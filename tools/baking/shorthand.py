@@ -4,7 +4,7 @@ import copy
 import hashlib
 import xml.etree.ElementTree as ET
 
-from . import eyes, outlines
+from . import eyes, outlines, scenery
 from .materials import INK, STOCK, material
 
 _ROUND = 'stroke-linejoin="round" stroke-linecap="round"'
@@ -210,6 +210,31 @@ class _Expander:
         )
         inside = f'<path d="{data}" fill="{_MOUTH}"/><path d="{tongue}" fill="{_TONGUE}"/>'
         return _clipped(data, inside + self._children(element, "")) + _outlined(data, float(element.get("line", 4)))
+
+    def _draw_wash(self, element):
+        data, fill = outlines.path_data(element.attrib), element.get("fill", "")
+        key, inside = _key("wash", fill), self._children(element, "")
+        painted = f'{scenery.gradient(key, fill)}<path d="{data}" fill="url(#{key})"/>'
+        return painted + (_clipped(data, inside) if inside else "")
+
+    def _draw_foliage(self, element):
+        return scenery.clumps(element.get("at", ""), element.get("fill", ""), float(element.get("bump", 26)), True)
+
+    def _draw_billows(self, element):
+        return scenery.clumps(element.get("at", ""), element.get("fill", ""), float(element.get("bump", 50)), False)
+
+    def _draw_copies(self, element):
+        return scenery.copies(element.get("href", ""), element.get("at", ""), element.get("color", ""))
+
+    def _draw_scatter(self, element):
+        return scenery.scatter(
+            href=element.get("href", ""),
+            box=element.get("box", ""),
+            count=int(element.get("count", 10)),
+            scale=element.get("scale", "1 1"),
+            turn=float(element.get("turn", 0)),
+            colours=element.get("color", ""),
+        )
 
     def _draw_eye(self, element):
         x, y = outlines.numbers(element.get("at", ""), 2)
