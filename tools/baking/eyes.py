@@ -58,8 +58,8 @@ def _glints(x, y):
 def shut(flip, happy=False):
     """A closed lid: hanging for a blink, arched for a smile."""
     arc = "M-28 12C-18-18 18-18 30 12" if happy else "M-29 2C-16 22 16 22 32 0"
-    lash = "M24 3L38 4L29 12Z" if happy else "M22 7L39 4L29-1Z"
-    return f'<path d="{tapered(arc, 9.5)}{lash}" fill="{INK}" transform="scale({flip} 1)"/>'
+    lash = "M22 2Q30 8 39 5" if happy else "M22 10Q31 7 39 9"
+    return f'<path d="{tapered(arc, 9.5)}{tapered(lash, 4.5)}" fill="{INK}" transform="scale({flip} 1)"/>'
 
 
 def opened(key, kind, iris, flip, look, lid_colour, lashes):

@@ -165,7 +165,9 @@ class _Expander:
         shadow = self._shadow(element, lines)
 
         inside = _filled(data, paint)
-        if rim:
+        if rim and is_open:
+            inside += f'<g transform="translate({rim / 2} {rim / 2})">{_outlined(data, rim, paint.rim)}</g>'
+        elif rim:
             inside += f'<path d="{_outside(lines, rim * (1 + 1.15j))}" fill-rule="evenodd" fill="{paint.rim}"/>'
         inside = _clipped(data, inside + _shaded(shadow, paint) + self._children(element, shadow))
         ink = element.get("ink", INK)
