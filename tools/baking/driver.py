@@ -140,9 +140,9 @@ def clashes(manifest: dict) -> list[str]:
     ]
 
 
-def bake(assets: Path, out: Path, cache: Cache, prefixes: tuple[str, ...] = ("",)) -> list[str]:
+def bake(jobs: list[Job], out: Path, cache: Cache, prefixes: tuple[str, ...] = ("",)) -> list[str]:
     """Brings `out` up to date and returns the errors. One faulty source stops no other."""
-    jobs = [job for job in find_jobs(assets) if job.name.startswith(prefixes)]
+    jobs = [job for job in jobs if job.name.startswith(prefixes)]
     keys = keys_of(jobs)
     with locked(out):
         before = read_manifest(out)
@@ -182,7 +182,7 @@ def main() -> int:
     cache = Cache(Path(os.environ.get("QUENDLE_BAKE_CACHE") or Path.home() / ".cache/quendle-bake"))
     prefixes = tuple(prefix.removeprefix("assets/") for prefix in arguments.prefix) or ("",)
     try:
-        errors = bake(arguments.assets.resolve(), arguments.out.resolve(), cache, prefixes)
+        errors = bake(find_jobs(arguments.assets.resolve()), arguments.out.resolve(), cache, prefixes)
     except BakeError as error:
         errors = [str(error)]
     for error in sorted(errors):
