@@ -33,6 +33,8 @@ std::filesystem::path BundledAssets();
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Replaces a file so that a crash leaves the old or the new bytes, making its folder if need be; false on failure.
 bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
+/// Renames a file so that the new name survives a power cut; false on failure.
+bool MoveFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// A new, empty folder that is removed with its contents when this object ends.
 class TemporaryFolder {

@@ -23,11 +23,14 @@ public:
     void WriteSnapshot(const StoreContents& contents) override;
 
 private:
-    void CopySaveAside() const;
-    void Replace(const std::filesystem::path& file, const StoreContents& contents) const;
+    bool TryLock();
+    void Replace(const StoreContents& contents);
+    void FinishReplacing();
 
     std::filesystem::path mFolder;
     int mLock = -1;
+    /// The next write makes a new file, because there is none or the present one refused a write.
+    bool mMustReplace = true;
     std::unique_ptr<SaveFile> mSave;
 };
 

@@ -1,0 +1,62 @@
+#include "platform/DesktopDevice.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DesktopClock.h"
+#include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/MixerAudio.h"
+#include "platform/graphics/SdlRenderer.h"
+#include "platform/storage/FolderMedium.h"
+
+namespace platform {
+namespace {
+
+std::filesystem::path CheckedAssets() {
+    const auto assets = BundledAssets();
+    if (!std::filesystem::is_directory(assets)) throw std::runtime_error("its assets are not in " + assets.string());
+    return assets;
+}
+
+/// A game started from a menu has its error output sent nowhere, or to the session's journal.
+bool IsErrorOutputSeen() {
+    std::error_code unknown;
+    const auto target = std::filesystem::read_symlink("/proc/self/fd/2", unknown);
+    return target != "/dev/null" &&
+           !(std::getenv("JOURNAL_STREAM") && std::filesystem::is_socket("/proc/self/fd/2", unknown));
+}
+
+}  // namespace
+
+struct DesktopDevice::Parts {
+    explicit Parts(const std::string& title) : renderer(SdlWindow::OnDesktop(title), fonts) {}
+
+    Settings settings;
+    Files files{{CheckedAssets()}, UserStorageFolder()};
+    // The store comes first: a second copy of the game must stop before it shows or writes anything.
+    Store store{std::make_shared<FolderMedium>(files.StorageFolder())};
+    DesktopClock clock{files.StorageFolder() / "clock"};
+    Fonts fonts{files};
+    SdlRenderer renderer;
+    DesktopInput input{renderer.window()};
+    MixerAudio audio;
+    CurlHttp http;
+    DesktopSystem system;
+    Device device{renderer, fonts, audio, store, clock, http, system, files, settings};
+};
+
+DesktopDevice::DesktopDevice(const std::string& title) : mParts(std::make_unique<Parts>(title)) {}
+DesktopDevice::~DesktopDevice() = default;
+
+Device& DesktopDevice::device() { return mParts->device; }
+std::vector<Event> DesktopDevice::PollEvents() { return mParts->input.Poll(); }
+void DesktopDevice::WaitForEvent(double seconds) { SDL_WaitEventTimeout(nullptr, int(seconds * 1000)); }
+
+void ReportFatalError(const std::string& title, const std::string& text) {
+    std::cerr << title << ": " << text << '\n';
+    if (!IsErrorOutputSeen()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+}  // namespace platform

@@ -1,0 +1,198 @@
+#include "platform/graphics/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr int kGlyphPageSize = 1024;
+/// Resizing the window asks for every glyph at ever new sizes; past this many pages the cache starts afresh.
+constexpr std::size_t kMostGlyphPages = 8;
+constexpr int kMostHalvings = 8;
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// With premultiplied colours, adding is blending that hides nothing of what lies beneath.
+SDL_Color Tint(Rgba color, Blend blend) {
+    const auto scaled = [&](int channel) { return Uint8((channel * color.a + 127) / 255); };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), blend == Blend::Additive ? Uint8(0) : color.a};
+}
+
+/// White, with a clear border of one pixel so that filtering never reaches a neighbour in the page.
+Image PaddedWhite(const GlyphBitmap& bitmap) {
+    Image image{bitmap.width + 2, bitmap.height + 2, {}};
+    image.pixels.resize(image.width * image.height);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            image.pixels[(y + 1) * image.width + x + 1] = bitmap.coverage[y * bitmap.width + x] * 0x01010101u;
+        }
+    }
+    return image;
+}
+
+void Upload(SDL_Texture* texture, const Image& image, int x, int y) {
+    const SDL_Rect area{x, y, image.width, image.height};
+    SDL_UpdateTexture(texture, &area, image.pixels.data(), image.width * sizeof(std::uint32_t));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, Fonts& fonts)
+    : mWindow(std::move(window)), mRenderer(mWindow->renderer()), mFonts(fonts) {
+    FitToWindow();
+}
+
+TextureId SdlRenderer::LoadTexture(const std::filesystem::path& file, int halvings) {
+    const auto image = LoadImage(file);
+    if (!image) return kNoTexture;
+    return halvings > 0 ? AddTexture(Halved(*image, std::min(halvings, kMostHalvings))) : AddTexture(*image);
+}
+
+TextureId SdlRenderer::AddTexture(const Image& image) {
+    TexturePtr texture(
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    if (!texture) return kNoTexture;
+    Upload(texture.get(), image, 0, 0);
+    mTextures[++mLastTexture] = {std::move(texture), IsOpaque(image)};
+    return mLastTexture;
+}
+
+void SdlRenderer::FreeTexture(TextureId texture) {
+    Flush();
+    mTextures.erase(texture);
+}
+
+GlyphImage SdlRenderer::Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) {
+    const std::uint64_t key = std::uint64_t(face) << 56 | std::uint64_t(std::uint16_t(pixelSize)) << 40 |
+                              std::uint64_t(std::uint16_t(outlinePixels)) << 24 | character;
+    if (const auto known = mGlyphs.find(key); known != mGlyphs.end()) return known->second;
+    return mGlyphs[key] = AddGlyph(mFonts.Rasterize(face, character, pixelSize, outlinePixels));
+}
+
+GlyphImage SdlRenderer::AddGlyph(const GlyphBitmap& bitmap) {
+    if (bitmap.coverage.empty()) return {};
+    const Image image = PaddedWhite(bitmap);
+    if (std::max(image.width, image.height) > kGlyphPageSize) return {};
+
+    auto place = mGlyphPages.empty() ? std::nullopt : mGlyphPages.back().packer.Add(image.width, image.height);
+    if (!place) {
+        const Image blank{kGlyphPageSize, kGlyphPageSize, std::vector<std::uint32_t>(kGlyphPageSize * kGlyphPageSize)};
+        const TextureId page = AddTexture(blank);
+        if (page == kNoTexture) return {};
+        mGlyphPages.push_back({page, ShelfPacker(kGlyphPageSize)});
+        place = mGlyphPages.back().packer.Add(image.width, image.height);
+    }
+    const TextureId page = mGlyphPages.back().texture;
+    Upload(mTextures.at(page).handle.get(), image, place->x, place->y);
+
+    constexpr float kTexel = 1.0f / kGlyphPageSize;
+    return {page,
+            {place->x * kTexel, place->y * kTexel, image.width * kTexel, image.height * kTexel},
+            {bitmap.left - 1.0f, bitmap.top - 1.0f, float(image.width), float(image.height)}};
+}
+
+void SdlRenderer::ForgetGlyphs() {
+    for (const GlyphPage& page : mGlyphPages) FreeTexture(page.texture);
+    mGlyphPages.clear();
+    mGlyphs.clear();
+    ++mGlyphGeneration;
+}
+
+void SdlRenderer::FitToWindow() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(mRenderer, &width, &height);
+    mLetterbox = Letterbox::Fit(width, height);
+    const SDL_Rect viewport{mLetterbox.x, mLetterbox.y, mLetterbox.width, mLetterbox.height};
+    SDL_RenderSetViewport(mRenderer, &viewport);
+}
+
+void SdlRenderer::BeginFrame() {
+    if (mGlyphPages.size() > kMostGlyphPages) ForgetGlyphs();
+    FitToWindow();
+    SetClip(std::nullopt);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(mRenderer);
+}
+
+void SdlRenderer::DrawQuads(TextureId id, std::span<const Vertex> vertices, Blend blend) {
+    SDL_Texture* texture = nullptr;
+    bool opaque = blend == Blend::Normal;
+    if (id != kNoTexture) {
+        const auto found = mTextures.find(id);
+        if (found == mTextures.end()) return;
+        texture = found->second.handle.get();
+        opaque = opaque && found->second.opaque;
+    }
+    // Blending is the dearest part of a full-screen picture on a software rasteriser.
+    opaque = opaque && std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+    if (texture != mBatchTexture || mode != mBatchBlend) Flush();
+    mBatchTexture = texture;
+    mBatchBlend = mode;
+
+    const float scale = mLetterbox.scale;
+    for (const Vertex& vertex : vertices.first(vertices.size() / 4 * 4)) {
+        // SDL drops a whole batch over one coordinate that rounding has pushed out of range.
+        const SDL_FPoint uv{std::clamp(vertex.u, 0.0f, 1.0f), std::clamp(vertex.v, 0.0f, 1.0f)};
+        mBatch.push_back({{vertex.x * scale, vertex.y * scale}, Tint(vertex.color, blend), uv});
+    }
+}
+
+void SdlRenderer::Flush() {
+    if (mBatch.empty()) return;
+    const std::size_t indexCount = mBatch.size() / 4 * 6;
+    for (int first = mQuadIndices.size() / 6 * 4; mQuadIndices.size() < indexCount; first += 4) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) mQuadIndices.push_back(first + corner);
+    }
+    if (mBatchTexture) {
+        SDL_SetTextureBlendMode(mBatchTexture, mBatchBlend);
+    } else {
+        SDL_SetRenderDrawBlendMode(mRenderer, mBatchBlend);
+    }
+    SDL_RenderGeometry(mRenderer, mBatchTexture, mBatch.data(), mBatch.size(), mQuadIndices.data(), indexCount);
+    mBatch.clear();
+}
+
+void SdlRenderer::SetClip(std::optional<Rect> clip) {
+    if (clip == mClip) return;
+    Flush();
+    mClip = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(mRenderer, nullptr);
+        return;
+    }
+    const auto pixel = [this](float layout, int limit) {
+        return int(std::lround(std::clamp<float>(layout * mLetterbox.scale, 0, limit)));
+    };
+    const int left = pixel(clip->x, mLetterbox.width), right = pixel(clip->x + clip->w, mLetterbox.width);
+    const int top = pixel(clip->y, mLetterbox.height), bottom = pixel(clip->y + clip->h, mLetterbox.height);
+    // An empty rectangle would lift the clip, so one that hides everything lies outside the picture.
+    const bool empty = right <= left || bottom <= top;
+    const SDL_Rect area = empty ? SDL_Rect{-2, -2, 1, 1} : SDL_Rect{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(mRenderer, &area);
+}
+
+void SdlRenderer::EndFrame() {
+    Flush();
+    if (!mWindow->offscreen()) return SDL_RenderPresent(mRenderer);
+    // Reading a pixel waits for the drawing to finish, as showing the frame would.
+    const SDL_Rect corner{mLetterbox.x, mLetterbox.y, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(mRenderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+bool SdlRenderer::SavePng(const std::filesystem::path& file) {
+    Flush();
+    const SurfacePtr frame(
+        SDL_CreateRGBSurfaceWithFormat(0, mLetterbox.width, mLetterbox.height, 24, SDL_PIXELFORMAT_RGB24));
+    return frame && SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels, frame->pitch) == 0 &&
+           IMG_SavePNG(frame.get(), file.c_str()) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/graphics/SdlWindow.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "platform/graphics/Letterbox.h"
+
+namespace platform {
+namespace {
+
+/// Leaves room for the title bar.
+constexpr float kShareOfDesktop = 0.92f;
+constexpr int kSmallestFraction = 4;
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
+void ChooseDesktopDriver() {
+    if (IsSet("SDL_VIDEODRIVER")) return;
+    const bool x11 = IsSet("DISPLAY"), wayland = IsSet("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) throw std::runtime_error("there is no display to open a window on");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : !x11 ? "wayland" : "x11,wayland");
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title) {
+    ChooseDesktopDriver();
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    std::unique_ptr<SdlWindow> window(new SdlWindow(false));
+
+    SDL_Rect desktop{0, 0, kLayoutWidth, kLayoutHeight};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const auto size = Letterbox::Fit(desktop.w, std::min<int>(desktop.h * kShareOfDesktop, kLayoutHeight));
+    window->Open(title, size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+                 SDL_RENDERER_PRESENTVSYNC);
+    SDL_SetWindowMinimumSize(window->window(), kLayoutWidth / kSmallestFraction, kLayoutHeight / kSmallestFraction);
+    return window;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Offscreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads this window's events, so signals must keep their usual effect.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::unique_ptr<SdlWindow> window(new SdlWindow(true));
+    window->Open("", kLayoutWidth, kLayoutHeight, 0, 0);
+    return window;
+}
+
+SdlWindow::SdlWindow(bool offscreen) : mOffscreen(offscreen) {
+    if (!mVideo.running()) throw std::runtime_error(std::string("the display cannot be opened: ") + SDL_GetError());
+}
+
+void SdlWindow::Open(const std::string& title, int width, int height, Uint32 windowFlags, Uint32 rendererFlags) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   windowFlags | SDL_WINDOW_OPENGL));
+    if (mWindow) mRenderer.reset(SDL_CreateRenderer(mWindow.get(), -1, rendererFlags | SDL_RENDERER_ACCELERATED));
+    if (!mRenderer) throw std::runtime_error(std::string("no OpenGL window can be opened: ") + SDL_GetError());
+}
+
+}  // namespace platform
