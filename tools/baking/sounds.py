@@ -1,0 +1,77 @@
+"""Bakes scores into Sound/Bgm/*.ogg and effect recipes into Sound/Sfx/*.wav."""
+
+import re
+import tempfile
+import wave
+from array import array
+from functools import partial
+from pathlib import Path
+from typing import Iterable
+
+from . import recipes, scores
+from .job import BakeError, Job
+from .scores import RATE, run_tool
+
+MUSIC_RMS_DB = -24.0
+MUSIC_CEILING_DB = -8.6  # 0.37, which leaves room for a doubled effect and the encoder's overshoot.
+_FANFARE_RING_SECONDS = 1.5
+_RAW_STEREO = ("-t", "f32", "-r", RATE, "-c", 2)
+
+
+def jobs(assets: Path) -> Iterable[Job]:
+    shared = [Path(__file__), Path(scores.__file__)]
+    kinds = (("Sound/Bgm/*.abc", ".ogg", _bake_music, shared),
+             ("Sound/Sfx/*.sfx", ".wav", _bake_effect, [*shared, Path(recipes.__file__)]))
+    for pattern, suffix, bake, code in kinds:
+        for source in sorted(assets.glob(pattern)):
+            name = source.relative_to(assets)
+            yield Job(name.as_posix(), [source, *code],
+                      partial(_run, bake, source, name.with_suffix(suffix)))
+
+
+def _run(bake, source: Path, resource: Path, out: Path) -> None:
+    target = out / resource
+    target.parent.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as scratch:
+        try:
+            bake(source, target, Path(scratch))
+        except BakeError as error:
+            raise BakeError(f"{source}: {error}") from None
+
+
+def _bake_effect(recipe: Path, target: Path, scratch: Path) -> None:
+    samples = array("h", (round(sample * 32767) for sample in recipes.synthesise(recipe, scratch)))
+    with wave.open(str(target), "wb") as file:
+        file.setparams((1, 2, RATE, 0, "NONE", ""))
+        file.writeframes(samples.tobytes())
+
+
+def _bake_music(score: Path, target: Path, scratch: Path) -> None:
+    midi, played, cut, master = (scratch / name for name in ("a.mid", "a.f32", "cut.wav", "master.wav"))
+    scores.compile_score(score, midi)
+    seconds = scores.written_seconds(midi)
+    scores.perform(midi, played)
+    # What a small speaker cannot play would only use up headroom.
+    shaped = scratch / "shaped.wav"
+    run_tool("sox", *_RAW_STEREO, played, shaped, "highpass", 45)
+    if re.search(r"^R:fanfare", score.read_text(encoding="utf-8"), re.MULTILINE):
+        run_tool("sox", shaped, cut, "fade", "q", 0, seconds + _FANFARE_RING_SECONDS, _FANFARE_RING_SECONDS)
+    else:
+        _fold_into_loop(shaped, cut, round(seconds * RATE), scratch)
+    run_tool("sox", "-R", cut, "-b", 16, master, "gain", _levelling_gain(cut))
+    run_tool("oggenc", "--quiet", "--quality", 4, "--serial", 1, "-o", target, master)
+
+
+def _fold_into_loop(played: Path, loop: Path, frames: int, scratch: Path) -> None:
+    """Mixes what rings on after the last bar onto the first, so that the loop has no seam."""
+    tail = scratch / "tail.wav"
+    run_tool("sox", played, tail, "trim", f"{frames}s")
+    run_tool("sox", "-m", "-v", 1, played, "-v", 1, tail, loop, "trim", 0, f"{frames}s")
+
+
+def _levelling_gain(sound: Path) -> float:
+    report = run_tool("sox", sound, "-n", "stats")
+    peak, rms = (float(re.search(rf"{name} lev dB\s+(\S+)", report)[1]) for name in ("Pk", "RMS"))
+    if rms < -80:
+        raise BakeError("it is silent")
+    return min(MUSIC_RMS_DB - rms, MUSIC_CEILING_DB - peak)
