@@ -12,7 +12,7 @@ from .drawing import SVG, Library
 from .job import BakeError, Job, output
 from .sprite_index import SLICE_NOTE
 
-XML_BAKED_ELSEWHERE = {"DataTable", "Design", "Text", "Sound"}
+XML_BAKED_ELSEWHERE = {"Design", "Text", "Sound"}
 SVG_BAKED_ELSEWHERE = {"Art", "Skeleton"}
 
 

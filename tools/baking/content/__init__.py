@@ -1,0 +1,1 @@
+"""Turns the design files and the texts into table rows."""
