@@ -8,6 +8,7 @@ endfunction()
 quendle_font(Heading NanumSquareRoundEB.ttf)
 quendle_font(Body NanumSquareRoundB.ttf)
 quendle_font(Fallback NanumBarunGothicBold.ttf)
+quendle_font(Accents NanumGothicBold.ttf)
 
 # The bake keeps its own record of what has changed, so it runs on every build.
 add_custom_target(assets ALL

@@ -86,13 +86,19 @@ struct TtfSession {
 
 struct Fonts::Library {
     explicit Library(const Files& files)
-        : heading(files, "Fonts/Heading.ttf"), body(files, "Fonts/Body.ttf"), fallback(files, "Fonts/Fallback.ttf") {}
+        : heading(files, "Fonts/Heading.ttf"),
+          body(files, "Fonts/Body.ttf"),
+          fallback(files, "Fonts/Fallback.ttf"),
+          accents(files, "Fonts/Accents.ttf") {}
 
     Font& Of(Face face) { return face == Face::Heading ? heading : body; }
-    Font& For(Face face, char32_t character) { return Of(face).Advance(character) ? Of(face) : fallback; }
+    Font& For(Face face, char32_t character) {
+        if (Of(face).Advance(character)) return Of(face);
+        return fallback.Advance(character) ? fallback : accents;
+    }
 
     TtfSession session;
-    Font heading, body, fallback;
+    Font heading, body, fallback, accents;
 };
 
 Fonts::Fonts(const Files& files) : mFiles(files) {}

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/VirtualDevice.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/Letterbox.h"
+
+namespace platform {
+namespace {
+
+constexpr Rect kScreen{0, 0, kLayoutWidth, kLayoutHeight};
+constexpr std::uint32_t kBlack = 0xFF000000, kWhite = 0xFFFFFFFF;
+
+class RendererTest : public testing::Test {
+protected:
+    void SetUp() override { renderer.BeginFrame(); }
+
+    void Draw(Rect at, Rgba color, TextureId texture = kNoTexture, Blend blend = Blend::Normal,
+              Rect uv = {0, 0, 1, 1}) {
+        const std::array<Vertex, 4> quad{{{at.x, at.y, uv.x, uv.y, color},
+                                          {at.x + at.w, at.y, uv.x + uv.w, uv.y, color},
+                                          {at.x + at.w, at.y + at.h, uv.x + uv.w, uv.y + uv.h, color},
+                                          {at.x, at.y + at.h, uv.x, uv.y + uv.h, color}}};
+        renderer.DrawQuads(texture, quad, blend);
+    }
+
+    void DrawGlyph(const GlyphImage& glyph, float x, float y, Rgba color) {
+        Draw({x + glyph.box.x, y + glyph.box.y, glyph.box.w, glyph.box.h}, color, glyph.texture, Blend::Normal,
+             glyph.uv);
+    }
+
+    /// Ends the frame, saves it as `shot` and begins the next.
+    Image Shoot() {
+        renderer.EndFrame();
+        EXPECT_TRUE(renderer.SavePng(shot));
+        renderer.BeginFrame();
+        return LoadImage(shot).value();
+    }
+
+    VirtualDevice device{{.realRenderer = true}};
+    Renderer& renderer = device.device().renderer;
+    const std::filesystem::path shot = device.files.StorageFolder() / "shot.png";
+};
+
+void ExpectColor(std::uint32_t pixel, int red, int green, int blue) {
+    EXPECT_NEAR(pixel >> 16 & 0xFF, red, 2);
+    EXPECT_NEAR(pixel >> 8 & 0xFF, green, 2);
+    EXPECT_NEAR(pixel & 0xFF, blue, 2);
+}
+
+TEST_F(RendererTest, BlendsInOrderAndAdds) {
+    Draw(kScreen, {200, 0, 0, 255});
+    Draw({0, 0, 10, 10}, {0, 200, 0, 128});
+    Draw({10, 0, 10, 10}, {0, 200, 0, 128}, kNoTexture, Blend::Additive);
+    const Image frame = Shoot();
+    ExpectColor(frame.At(5, 5), 100, 100, 0);
+    ExpectColor(frame.At(15, 5), 200, 100, 0);
+    ExpectColor(frame.At(719, 1279), 200, 0, 0);
+}
+
+TEST_F(RendererTest, AClipHoldsUntilLiftedAndAnEmptyOneHidesEverything) {
+    for (const Rect clip : {Rect{100, 200, 50, 60}, Rect{300, 300, 0, 10}, Rect{-50, 0, 20, 20}}) {
+        renderer.SetClip(clip);
+        Draw(kScreen, {});
+    }
+    Image frame = Shoot();
+    EXPECT_EQ(std::ranges::count(frame.pixels, kWhite), 50 * 60);
+    EXPECT_EQ(frame.At(100, 200), kWhite);
+    EXPECT_EQ(frame.At(149, 259), kWhite);
+
+    Draw(kScreen, {});
+    EXPECT_EQ(Shoot().At(0, 0), kWhite);
+}
+
+TEST_F(RendererTest, AnOpaqueTextureStillFadesAndAHalvedOneIsTheMean) {
+    for (int x = 0; x < kLayoutWidth; x += 4) Draw({float(x), 0, 1, kLayoutHeight}, {});
+    Shoot();
+    const TextureId stripes = renderer.LoadTexture(shot), quartered = renderer.LoadTexture(shot, 2);
+
+    Draw(kScreen, {0, 0, 200, 255});
+    Draw(kScreen, {255, 255, 255, 128}, stripes);
+    Draw({0, 100, 180, 320}, {}, quartered);
+    renderer.FreeTexture(quartered);
+    const Image frame = Shoot();
+    ExpectColor(frame.At(4, 0), 128, 128, 228);
+    ExpectColor(frame.At(5, 0), 0, 0, 100);
+    ExpectColor(frame.At(50, 200), 64, 64, 64);
+    EXPECT_EQ(renderer.LoadTexture("no such file.png"), kNoTexture);
+}
+
+TEST_F(RendererTest, AGlyphStandsOnItsBaselineInsideARoundOutline) {
+    const GlyphImage letter = renderer.Glyph(Face::Heading, U'I', 100, 0);
+    DrawGlyph(renderer.Glyph(Face::Heading, U'I', 100, 10), 100, 200, {255, 0, 0, 255});
+    DrawGlyph(letter, 100, 200, {});
+    const Image frame = Shoot();
+
+    const int middle = 100 + letter.box.x + letter.box.w / 2;
+    EXPECT_EQ(frame.At(middle, 196), kWhite);
+    ExpectColor(frame.At(middle, 203), 255, 0, 0);
+    ExpectColor(frame.At(middle, 207), 255, 0, 0);
+    EXPECT_EQ(frame.At(middle, 213), kBlack);
+    EXPECT_EQ(frame.At(100 + letter.box.x - 8, 208), kBlack);
+    EXPECT_EQ(renderer.Glyph(Face::Body, U' ', 40, 2).texture, kNoTexture);
+}
+
+TEST_F(RendererTest, AnOverfullGlyphCacheStartsAfreshOnlyBetweenFrames) {
+    const int generation = renderer.GlyphGeneration();
+    for (int size = 700; size < 720; ++size) renderer.Glyph(Face::Heading, U'뷁', size, 0);
+    EXPECT_EQ(renderer.GlyphGeneration(), generation);
+    Shoot();
+    EXPECT_NE(renderer.GlyphGeneration(), generation);
+    DrawGlyph(renderer.Glyph(Face::Heading, U'뷁', 700, 0), 0, 700, {});
+    EXPECT_GT(std::ranges::count(Shoot().pixels, kWhite), 1000);
+}
+
+TEST(Fonts, WhatAFaceLacksComesFromTheFallback) {
+    VirtualDevice device;
+    for (const Face face : {Face::Heading, Face::Body}) {
+        for (const char32_t character : std::u32string_view(U"Aé알×뷁똠")) {
+            EXPECT_GT(device.fonts.Advance(face, character).value_or(0), 0.3f) << int(character);
+            EXPECT_GT(device.fonts.Rasterize(face, character, 40, 0).width, 10) << int(character);
+        }
+        EXPECT_TRUE(device.fonts.Advance(face, U' '));
+        EXPECT_FALSE(device.fonts.Advance(face, U'🥚'));
+    }
+}
+
+TEST(Letterbox, CentresTheLayoutOnItsTighterSide) {
+    const auto wide = Letterbox::Fit(1000, 640), tall = Letterbox::Fit(360, 1000);
+    EXPECT_EQ(std::tuple(wide.x, wide.y, wide.scale), std::tuple(320, 0, 0.5f));
+    EXPECT_EQ(std::tuple(tall.x, tall.y, tall.scale), std::tuple(0, 180, 0.5f));
+}
+
+}  // namespace
+}  // namespace platform
