@@ -9,7 +9,7 @@ from pathlib import Path
 from typing import Iterable
 
 from . import recipes, scores
-from .job import BakeError, Job
+from .job import BakeError, Job, output
 from .scores import RATE, run_tool
 
 MUSIC_RMS_DB = -24.0
@@ -26,15 +26,13 @@ def jobs(assets: Path) -> Iterable[Job]:
         for source in sorted(assets.glob(pattern)):
             name = source.relative_to(assets)
             yield Job(name.as_posix(), [source, *code],
-                      partial(_run, bake, source, name.with_suffix(suffix)))
+                      partial(_run, bake, source, name.with_suffix(suffix).as_posix()))
 
 
-def _run(bake, source: Path, resource: Path, out: Path) -> None:
-    target = out / resource
-    target.parent.mkdir(parents=True, exist_ok=True)
+def _run(bake, source: Path, resource: str, out: Path) -> None:
     with tempfile.TemporaryDirectory() as scratch:
         try:
-            bake(source, target, Path(scratch))
+            bake(source, output(out, resource), Path(scratch))
         except BakeError as error:
             raise BakeError(f"{source}: {error}") from None
 
