@@ -12,7 +12,7 @@ from . import recipes, scores
 from .job import BakeError, Job, output
 from .scores import RATE, run_tool
 
-MUSIC_RMS_DB = -24.0
+MUSIC_RMS_DB = -26.0
 MUSIC_CEILING_DB = -8.6  # 0.37, which leaves room for a doubled effect and the encoder's overshoot.
 _FANFARE_RING_SECONDS = 1.5
 _RAW_STEREO = ("-t", "f32", "-r", RATE, "-c", 2)
