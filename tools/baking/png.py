@@ -33,16 +33,28 @@ def note(data: bytes, key: str) -> str | None:
     return notes.get(key)
 
 
+def _filtered_alpha(data: bytes) -> Iterator[tuple[int, bytes]]:
+    """Each row's filter method and alpha bytes. Channels are filtered apart, so the rest is skipped."""
+    width, height = size(data)
+    raw = zlib.decompress(b"".join(_chunks(data, b"IDAT")))
+    stride = 4 * width + 1
+    for start in range(0, stride * height, stride):
+        yield raw[start], raw[start + 4 : start + stride : 4]
+
+
+def is_blank(data: bytes) -> bool:
+    """Whether an 8-bit picture is wholly transparent. Zeros stay zeros under every filter."""
+    return data[25] == RGBA and not any(any(row) for _, row in _filtered_alpha(data))
+
+
 def alpha_rows(data: bytes) -> list[bytes]:
-    """The alpha channel of an 8-bit picture. Channels are filtered apart, so the rest is skipped."""
+    """The alpha channel of an 8-bit picture."""
     width, height = size(data)
     if data[25] != RGBA:
         return [b"\xff" * width] * height
-    raw = zlib.decompress(b"".join(_chunks(data, b"IDAT")))
-    stride = 4 * width + 1
     rows = [bytes(width)]
-    for start in range(0, stride * height, stride):
-        rows.append(_unfilter(raw[start], raw[start + 4 : start + stride : 4], rows[-1]))
+    for method, row in _filtered_alpha(data):
+        rows.append(_unfilter(method, row, rows[-1]))
     return rows[1:]
 
 
