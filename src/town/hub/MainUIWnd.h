@@ -1,0 +1,52 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+#include "engine/scene/Registry.h"
+
+namespace engine {
+class Animator;
+class Label;
+}  // namespace engine
+
+/// The town's menu: the buttons along the edges that open the hub's screens and the world map.
+class MainUIWnd : public Utils::MonoSingleton<MainUIWnd> {
+public:
+    static void Declare(engine::Handlers<MainUIWnd>& handlers);
+    void AwakeSelf() override { RefreshUI(); }
+    void CreateUIObj();
+    /// Writes the buttons' names in the current language.
+    void RefreshUI();
+    void ShowWnd(bool bShow) { SetActive(bShow); }
+    /// Shows or ends the diary's call for attention.
+    void ShowAchieveAni(bool bShow);
+    /// The same for the stamp board.
+    void ShowStampAni(bool bShow);
+
+    void ShowMonsterInventory();
+    void ShowEggInventory();
+    void ShowUpgradePopup();
+    void ShowWalkPopup();
+    void ShowOptionPopup();
+    void ShowSellPopup();
+    void ShowMaterialPopup();
+    void ShowToolPopup();
+    void ShowUseInvenPopup();
+    void ShowDailyPopup();
+    void ShowLisaPopup();
+    void ShowMonsterBookPopup();
+    void ShowShopPopup();
+    void ShowAchievePopup();
+    /// The adventure button.
+    void ShowDungeonSelectUIWnd();
+    void ButtonPress();
+
+private:
+    engine::Ref<engine::GameObject> mGo;
+    /// Each button's label with the key of its name.
+    std::vector<std::pair<engine::Ref<engine::Label>, const char*>> mLabels;
+    engine::Ref<engine::Animator> mAchieveMentAni;
+    engine::Ref<engine::Animator> mDailyStampAni;
+};
