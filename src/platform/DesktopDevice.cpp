@@ -9,6 +9,7 @@
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/MixerAudio.h"
 #include "platform/graphics/SdlRenderer.h"
+#include "platform/reminders/DesktopNotifications.h"
 #include "platform/storage/FolderMedium.h"
 
 namespace platform {
@@ -44,7 +45,8 @@ struct DesktopDevice::Parts {
     MixerAudio audio;
     CurlHttp http;
     DesktopSystem system;
-    Device device{renderer, fonts, audio, store, clock, http, system, files, settings};
+    DesktopNotifications notifications{files, clock};
+    Device device{renderer, fonts, audio, store, clock, http, system, notifications, files, settings};
 };
 
 DesktopDevice::DesktopDevice(const std::string& title) : mParts(std::make_unique<Parts>(title)) {}

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/Http.h"
+#include "platform/Notifications.h"
 #include "platform/Renderer.h"
 #include "platform/Settings.h"
 #include "platform/Store.h"
@@ -21,6 +22,7 @@ struct Device {
     Clock& clock;
     Http& http;
     System& system;
+    Notifications& notifications;
     Files& files;
     const Settings& settings;
 };

@@ -30,7 +30,8 @@ VirtualDevice::VirtualDevice(const VirtualOptions& options)
       store(options.realStore ? MakeFolderMedium(files) : memory),
       mRenderer(MakeRenderer(options, fonts)),
       mNetwork(options.realHttp ? std::make_unique<CurlHttp>() : nullptr),
-      mDevice{*mRenderer, fonts, audio, store, clock, mNetwork ? *mNetwork : http, system, files, settings} {}
+      mDevice{*mRenderer, fonts,         audio, store,   clock, mNetwork ? *mNetwork : http,
+              system,     notifications, files, settings} {}
 
 VirtualDevice::~VirtualDevice() = default;
 

@@ -9,6 +9,7 @@
 #include "platform/virtual/MemoryMedium.h"
 #include "platform/virtual/RecordedAudio.h"
 #include "platform/virtual/VirtualClock.h"
+#include "platform/virtual/VirtualNotifications.h"
 #include "platform/virtual/VirtualSystem.h"
 
 namespace platform {
@@ -46,6 +47,7 @@ public:
     RecordedAudio audio{clock};
     CannedHttp http{clock};
     VirtualSystem system;
+    VirtualNotifications notifications{clock};
     Files files;
     Fonts fonts{files};
     const std::shared_ptr<MemoryMedium> memory = std::make_shared<MemoryMedium>();
