@@ -3,11 +3,15 @@
 #include <optional>
 #include <vector>
 
-#include "collection/growth/UpgradeType.h"
+#include "collection/CollectionTypes.h"
 #include "core/MonoSingleton.h"
 #include "data/MaterialItem.h"
-#include "engine/scene/Signal.h"
 #include "player/records/Monster_InvenData.h"
+
+/// Whether the upgrade is paid with picked monsters; the other two follow a recipe.
+constexpr bool FeedsOnMonsters(UpgradeType type) {
+    return type == UpgradeType::LevelUp || type == UpgradeType::Transcendence;
+}
 
 /// Grows one target monster: it keeps the picks and the price, and runs the upgrade.
 ///
@@ -46,9 +50,6 @@ public:
     std::vector<int> materialMonsterList;  ///< In the order picked.
     std::vector<Ns_Upgrade::MaterialItem> materialItemList;
     bool bIsUpgrade = false;
-
-    /// A monster has changed its form.
-    engine::Signal<> evolved;
 
 private:
     /// The target after each step of an upgrade.
