@@ -1,0 +1,4 @@
+#pragma once
+
+/// The style of a damage number.
+enum class DamageValueType { Normal, Skill, Critical };

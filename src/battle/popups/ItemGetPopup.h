@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Dialogs.h"
+#include "core/UIPopup.h"
+#include "engine/scene/Registry.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+/// Shows what the player has gained, one item or several in turn, before a turning light. It grants nothing.
+class ItemGetPopup : public UIPopup {
+public:
+    static void Declare(engine::Handlers<ItemGetPopup>& handlers);
+    void CreateUIObj() override;
+
+    using UIPopup::ShowPopup;
+    void ShowPopup(int itemId, int count, bool bIsShowBack, ItemGetPopupType eItemGetPopupType);
+    /// The two lists run in parallel; an empty one shows nothing.
+    void ShowPopup(const std::vector<int>& itemIds, const std::vector<int>& counts, bool bIsShowBack,
+                   ItemGetPopupType eItemGetPopupType);
+    /// Hides the popup and goes on to what its type says.
+    void ClosePopup() override;
+
+    void Update() override;
+
+private:
+    void Open(bool bIsShowBack, ItemGetPopupType type, const char* sound);
+    void ShowItem(int itemId, int count);
+    engine::Routine ListRoutine(std::vector<int> itemIds, std::vector<int> counts);
+
+    engine::Ref<engine::Label> mTitleLabel;
+    engine::Ref<engine::Label> mConfirmLabel;
+    engine::Ref<engine::Sprite> mItemImg;
+    engine::Ref<engine::Label> mItemNameLabel;
+    engine::Ref<engine::GameObject> mLightEffect;
+    engine::Ref<engine::Sprite> mStarImg;
+    engine::Ref<engine::GameObject> mBackImg;
+    float zValue = 0;
+    ItemGetPopupType ePopupType = ItemGetPopupType::None;
+};
