@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Collider;
+class Sprite;
+}  // namespace engine
+
+/// One wild egg of an egg step. Each of its lives takes some hits to break, and yields an egg.
+class EggMonster : public engine::Component {
+public:
+    /// `vPos` is where the egg stands.
+    void Spawn(int id, engine::Vec2 vPos, engine::Vec2 vSize);
+    void Damage(int damage);
+    void DeSpawn();
+
+    void Load(const engine::Attributes& attributes) override;
+
+    int mId = 0;
+    int mHp = 0;  ///< Hits left in this life.
+    int mLife = 0;
+    int mSetHp = 0;
+    engine::Ref<engine::GameObject> mGo;
+    engine::Ref<engine::Sprite> eggSprite;
+    engine::Ref<engine::Collider> eggCollider;
+    engine::Vec2 eggPos;
+    /// The copy that flies to the counter. It lies outside this object, which the last life hides.
+    engine::Ref<engine::Sprite> eggEffectSprite;
+    bool bSpawn = false;
+
+private:
+    void Shake();
+    void BreakLife();
+    void ShowFlight();
+    engine::Routine CollectRoutine();
+
+    int mEggsInFlight = 0;
+};
