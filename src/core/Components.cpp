@@ -1,0 +1,12 @@
+#include "core/Components.h"
+
+#include "core/DontDestroy.h"
+#include "core/FadeUIPopup.h"
+#include "core/IData.h"
+#include "core/SceneChangeManager.h"
+#include "core/SoundManager.h"
+
+void RegisterCore(engine::Registry& registry) {
+    registry.Add<DontDestroy, IData, UIPopup, FadeUIPopup>();
+    registry.Add<SceneChangeManager, SoundManager>();
+}

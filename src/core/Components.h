@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+void RegisterCore(engine::Registry& registry);

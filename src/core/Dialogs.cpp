@@ -1,0 +1,5 @@
+#include "core/Dialogs.h"
+
+#include "engine/scene/World.h"
+
+Dialogs& Dialogs::current() { return engine::World::current().Slot<Dialogs>(); }

@@ -1,0 +1,107 @@
+#include "engine/draw/Canvas.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/Panel.h"
+#include "platform/Device.h"
+
+namespace engine {
+namespace {
+
+Vec2 ToDevice(Vec2 point) { return {point.x + kScreenSize.x / 2, kScreenSize.y / 2 - point.y}; }
+
+platform::Rgba ToBytes(Color color) {
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+void PlaceChildren(const GameObject& parent, const Placement& above, std::vector<Placement>& placements) {
+    for (const auto& object : parent.children()) {
+        if (!object->activeSelf()) continue;
+        const float light = object->pose.brightness;
+        Placement here{object.get(), above.transform * object->localTransform(), above.clip,
+                       above.tint * Color(light, light, light, Clamp01(object->alpha * object->pose.alpha)),
+                       object->depth.value_or(above.depth)};
+        if (!object->components().empty()) placements.push_back(here);
+        if (const Panel* panel = object->panel(); panel && panel->clips()) {
+            here.clip = here.clip.Intersection(here.transform.Bounds(panel->clipRect()));
+        }
+        if (!here.clip.empty()) PlaceChildren(*object, here, placements);
+    }
+}
+
+}  // namespace
+
+std::vector<Placement> PlaceTree(World& world) {
+    std::vector<Placement> placements;
+    PlaceChildren(world.root(), {}, placements);
+    std::ranges::stable_sort(placements, {}, &Placement::depth);
+    return placements;
+}
+
+void DrawTree(World& world) {
+    Canvas canvas(world);
+    for (const Placement& placement : PlaceTree(world)) {
+        if (placement.tint.a <= 0 || !placement.object->widget()) continue;
+        for (const auto& component : placement.object->components()) {
+            Widget* widget = component->AsWidget();
+            if (!widget || !widget->enabled() || widget->color.a <= 0) continue;
+            canvas.SetClip(placement.clip);
+            canvas.transform = placement.transform;
+            canvas.tint = placement.tint;
+            widget->Draw(canvas);
+        }
+    }
+    canvas.Flush();
+}
+
+Canvas::Canvas(World& world)
+    : resources_(world.resources()), renderer_(world.device().renderer), pixelScale_(renderer_.PixelScale()) {}
+
+Vec2 Canvas::Snapped(Vec2 point) const {
+    const Vec2 pixel = ToDevice(transform * point) * pixelScale_;
+    const Vec2 error = Vec2{std::round(pixel.x) - pixel.x, pixel.y - std::round(pixel.y)} / pixelScale_;
+    return point + transform.Inverse().Direction(error);
+}
+
+void Canvas::Use(const Picture& picture, float scale, bool additive) {
+    Use(resources_.Texture(picture, magnification() * scale), additive);
+}
+
+void Canvas::Use(platform::TextureId texture, bool additive) {
+    if (texture == texture_ && additive == additive_) return;
+    Flush();
+    texture_ = texture;
+    additive_ = additive;
+}
+
+void Canvas::Quad(const Rect& rect, const Rect& area, Color top, Color bottom) {
+    if (transform.Bounds(rect).Intersection(clip_).empty()) return;
+    Corner({rect.min.x, rect.max.y}, {area.min.x, area.max.y}, top);
+    Corner(rect.max, area.max, top);
+    Corner({rect.max.x, rect.min.y}, {area.max.x, area.min.y}, bottom);
+    Corner(rect.min, area.min, bottom);
+}
+
+void Canvas::Corner(Vec2 point, Vec2 pictureFraction, Color color) {
+    const Vec2 at = ToDevice(transform * point);
+    vertices_.push_back({at.x, at.y, pictureFraction.x, 1 - pictureFraction.y, ToBytes(color * tint)});
+}
+
+void Canvas::SetClip(const Rect& clip) {
+    if (clip == clip_) return;
+    Flush();
+    clip_ = clip;
+    if (clip == kScreenRect) return renderer_.SetClip(std::nullopt);
+    const Vec2 corner = ToDevice({clip.min.x, clip.max.y});
+    renderer_.SetClip(platform::Rect{corner.x, corner.y, clip.size().x, clip.size().y});
+}
+
+// Quads without a texture are those of a picture that could not be read; they are left out.
+void Canvas::Flush() {
+    if (!vertices_.empty() && texture_ != platform::kNoTexture) {
+        renderer_.DrawQuads(texture_, vertices_, additive_ ? platform::Blend::Additive : platform::Blend::Normal);
+    }
+    vertices_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/scene/Resources.h"
+
+#include <utility>
+
+#include "engine/scene/Attributes.h"
+#include "engine/scene/Prefab.h"
+#include "platform/Device.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kKitFolder = "Sprite/UI/Kit/";
+const std::string kPictureIndex = "sprites";
+constexpr int kFramesBetweenSweeps = 120;
+constexpr int kFramesATextureIsKept = 600;
+
+}  // namespace
+
+Resources::~Resources() { FreeTextures(); }
+
+bool Resources::HasDocument(const std::string& path) const {
+    return documents_.contains(path) || device_.files.Find(path + ".xml");
+}
+
+const Node& Resources::Document(const std::string& path) {
+    if (const auto known = documents_.find(path); known != documents_.end()) return known->second;
+    const std::string file = path + ".xml";
+    const std::optional<std::string> text = device_.files.Read(file);
+    if (!text) throw LoadError(file + ": there is no such file");
+    return documents_.emplace(path, ParseDocument(*text, file)).first->second;
+}
+
+const Node& Resources::Prefab(const std::string& path) {
+    if (const auto known = prefabs_.find(path); known != prefabs_.end()) return known->second;
+    return prefabs_.emplace(path, ExpandPrefab(*this, path)).first->second;
+}
+
+void Resources::LoadPictureIndex() {
+    indexed_ = true;
+    if (!HasDocument(kPictureIndex)) return;
+    Attributes(Document(kPictureIndex)).ForEach("Sprite", [this](const Attributes& entry) {
+        const auto path = entry.Get<std::string>("path");
+        Picture& picture = pictures_[path] = {path, entry.Get<Vec2>("size")};
+        if (const auto slice = entry.Get<std::vector<float>>("slice"); slice.size() == 4) {
+            picture.slice = {slice[0], slice[1], slice[2], slice[3]};
+        }
+        if (path.starts_with(kKitFolder)) kit_[path.substr(kKitFolder.size())] = &picture;
+    });
+    documents_.erase(kPictureIndex);
+}
+
+const Picture* Resources::FindPicture(std::string_view name) {
+    if (!indexed_) LoadPictureIndex();
+    if (const auto inKit = kit_.find(name); inKit != kit_.end()) return inKit->second;
+    const auto match = pictures_.find(name);
+    return match == pictures_.end() ? nullptr : &match->second;
+}
+
+// Linear filtering skips pixels below half size, so small drawings come from a smaller copy.
+platform::TextureId Resources::Texture(const Picture& picture, float magnification) {
+    const std::size_t level = magnification > 0.5f ? 0 : magnification > 0.25f ? 1 : 2;
+    platform::TextureId& texture = picture.textures[level];
+    if (texture == platform::kNoTexture) {
+        const auto file = device_.files.Find(picture.path + ".png");
+        if (file) texture = device_.renderer.LoadTexture(*file, static_cast<int>(level));
+    }
+    picture.lastDrawn[level] = drawnFrames_;
+    return texture;
+}
+
+void Resources::AgeTextures() {
+    if (++drawnFrames_ % kFramesBetweenSweeps == 0) FreeTexturesDrawnBefore(drawnFrames_ - kFramesATextureIsKept);
+}
+
+void Resources::FreeTexturesDrawnBefore(int frame) {
+    for (auto& [path, picture] : pictures_) {
+        for (std::size_t level = 0; level < Picture::kLevels; ++level) {
+            if (picture.textures[level] == platform::kNoTexture || picture.lastDrawn[level] >= frame) continue;
+            device_.renderer.FreeTexture(std::exchange(picture.textures[level], platform::kNoTexture));
+        }
+    }
+}
+
+}  // namespace engine
