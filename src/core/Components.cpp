@@ -5,8 +5,9 @@
 #include "core/IData.h"
 #include "core/SceneChangeManager.h"
 #include "core/SoundManager.h"
+#include "core/prologue/CutSceneManager.h"
 
 void RegisterCore(engine::Registry& registry) {
     registry.Add<DontDestroy, IData, UIPopup, FadeUIPopup>();
-    registry.Add<SceneChangeManager, SoundManager>();
+    registry.Add<SceneChangeManager, SoundManager, CutScene, CutSceneManager>();
 }

@@ -26,6 +26,7 @@ public:
     virtual void CloseItemGetPopup() {}
     virtual void ShowRankUpPopup() {}
     virtual void ShowRoullettePopup() {}
+    virtual void ShowLanguagePopup() {}
     /// `tutorial` is the number of a `TutorialType`.
     virtual void ShowTutorial(int /*tutorial*/) {}
     virtual void CloseUIWnd() {}

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kVersionTimeoutSeconds = 3;
 constexpr std::size_t kLongestVersionReply = 16 * 1024;
-constexpr float kMusicFade = 0.2f;
 
 }  // namespace
 

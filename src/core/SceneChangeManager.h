@@ -20,6 +20,7 @@ struct SceneFlow {
     engine::Signal<> consentNeeded;
     /// Each link brings up one manager; the chain then waits for its `bLoad`.
     std::vector<std::function<Utils::Manager&()>> preloadChain;
+    engine::Signal<> prologueEnded;
     engine::Signal<> leavingScene;
     engine::Signal<const std::string&> sceneEntered;
 };

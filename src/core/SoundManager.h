@@ -26,6 +26,9 @@ enum class BgmType {
     End_Explore,
 };
 
+/// How long a change of music usually takes each way, in seconds.
+inline constexpr float kMusicFade = 0.2f;
+
 /// The music of the outdoor region numbered 1 to 6; nothing for any other number.
 std::optional<BgmType> RegionMusic(int region);
 
