@@ -4,6 +4,9 @@
 
 namespace platform {
 
+inline constexpr char32_t kLeftShiftKey = U'⇧';
+inline constexpr char32_t kMenuKey = U'☰';
+
 /// One thing that the player or the system did.
 struct Event {
     enum class Type {
@@ -17,6 +20,8 @@ struct Event {
         Acceleration,   ///< x, y, z in multiples of gravity
         Text,           ///< `text` was typed, in UTF-8
         Backspace,
+        KeyDown,  ///< `key`, for the developer's test keys
+        KeyUp,
         Background,
         Foreground,
         Quit,
@@ -26,6 +31,8 @@ struct Event {
     float x = 0, y = 0, z = 0;
     float wheel = 0;
     std::string text = {};
+    /// A key's character in lower case, or one of the named keys.
+    char32_t key = 0;
 };
 
 }  // namespace platform

@@ -56,6 +56,8 @@ void Input::Focus(TextInput* field) {
 
 void Input::Update() {
     backPressed_ = false;
+    keyboard_.pressed.clear();
+    keyboard_.released.clear();
     phase_ = down_ ? TouchPhase::Stationary : TouchPhase::None;
     if (shakeHeld_ && world_.frameCount() - lastJolt_ >= kFramesBetweenJolts) lastJolt_ = world_.frameCount();
     // A press, a release and a back key each get a frame of their own, however quickly they came.
@@ -99,6 +101,14 @@ void Input::Handle(const platform::Event& event) {
         case Type::Backspace:
             if (focused_) focused_->Backspace();
             return;
+        case Type::KeyDown:
+            keyboard_.held.insert(event.key);
+            keyboard_.pressed.insert(event.key);
+            return;
+        case Type::KeyUp:
+            keyboard_.held.erase(event.key);
+            keyboard_.released.insert(event.key);
+            return;
         default:
             return;
     }
@@ -140,6 +150,7 @@ void Input::Release(bool click) {
 
 void Input::Reset() {
     queue_.clear();
+    keyboard_ = {};
     shakeHeld_ = false;
     Release(false);
 }

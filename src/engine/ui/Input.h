@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "engine/ui/Collider.h"
 #include "platform/Event.h"
@@ -11,6 +12,11 @@ class TextInput;
 
 /// What the first finger does in this frame.
 enum class TouchPhase { None, Began, Moved, Stationary, Ended };
+
+/// The keys that are down, and those that went down or came up in this frame.
+struct Keyboard {
+    std::set<char32_t> held, pressed, released;
+};
 
 /// The player's input in this frame, and its delivery to the widgets.
 class Input {
@@ -26,6 +32,7 @@ public:
     void ConsumeBack() { backPressed_ = false; }
     /// The squared length of the device's acceleration, in multiples of gravity.
     float squaredAcceleration() const;
+    const Keyboard& keyboard() const { return keyboard_; }
 
     /// The collider that a finger at `point` meets, on any layer.
     Collider* HitTest(Vec2 point) const { return Raycast(point, std::nullopt); }
@@ -49,6 +56,7 @@ private:
     World& world_;
     std::deque<platform::Event> queue_;
     TouchPhase phase_ = TouchPhase::None;
+    Keyboard keyboard_;
     Vec2 pointer_;
     Vec2 pressedAt_;
     bool down_ = false;

@@ -20,6 +20,7 @@ public:
     Panel* panel() const { return object().panel(); }
     bool movesHorizontally() const { return movement != Movement::Vertical; }
     bool movesVertically() const { return movement != Movement::Horizontal; }
+    Vec2 padding() const { return padding_; }
     bool isDragging() const { return dragging_; }
     /// How far the content moves by itself in a frame.
     Vec2 momentum() const { return momentum_; }

@@ -59,6 +59,9 @@ void DesktopInput::TranslateKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && pressed) mEvents.push_back({Back});
     if (code == SDLK_SPACE) mEvents.push_back({pressed ? ShakeHeld : ShakeReleased});
+    const bool isMenu = code == SDLK_MENU || code == SDLK_APPLICATION;
+    const char32_t name = code == SDLK_LSHIFT ? kLeftShiftKey : isMenu ? kMenuKey : code;
+    mEvents.push_back({.type = pressed ? KeyDown : KeyUp, .key = name});
 }
 
 void DesktopInput::TranslateWindow(const SDL_WindowEvent& window) {
