@@ -2,14 +2,24 @@
 
 #include "core/Components.h"
 #include "core/SceneChangeManager.h"
+#include "services/Components.h"
+#include "services/GameServiceMgr.h"
+#include "services/LocalServices.h"
 
 namespace {
 
-void RegisterComponents(engine::Registry& registry) { RegisterCore(registry); }
+void RegisterComponents(engine::Registry& registry) {
+    RegisterCore(registry);
+    RegisterServices(registry);
+}
 
 }  // namespace
 
-void WireGame(engine::World& world) { RegisterComponents(world.registry()); }
+void WireGame(engine::World& world) {
+    RegisterComponents(world.registry());
+    ProvideLocalServices(world);
+    world.Slot<SceneFlow>().booted.Connect([] { GameServiceMgr::instance().Initialize(); });
+}
 
 void StartGame(engine::World& world) {
     WireGame(world);

@@ -28,6 +28,9 @@ public:
         return state.m_Instance;
     }
 
+    /// The same for code that runs before the shutdown; afterwards it throws.
+    static T& instance() { return *engine::Ref<T>(Instance()); }
+
     void OnApplicationQuit() override { ShutDown(); }
     void OnDestroy() override { ShutDown(); }
 

@@ -17,7 +17,7 @@ public:
 
     void AwakeSelf() override;
     void Start() override;
-    void OnApplicationQuit() override { SendPush(); }
+    /// Quitting destroys it too.
     void OnDestroy() override { SendPush(); }
 
 private:

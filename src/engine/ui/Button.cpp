@@ -22,13 +22,14 @@ void Button::Load(const Attributes& attributes) {
     Collider::Load(attributes);
     onClick.Load(attributes, "onClick", world().registry());
     onPress.Load(attributes, "onPress", world().registry());
+    onRelease.Load(attributes, "onRelease", world().registry());
     attributes.Read("feedback", feedback_);
     SetInteractable(attributes.Get("interactable", true));
 }
 
 void Button::OnPress(bool down) {
     ShowPressed(down && interactable_ && feedback_);
-    if (down && interactable_) onPress.Invoke(object());
+    if (interactable_) (down ? onPress : onRelease).Invoke(object());
 }
 
 void Button::OnTap() {

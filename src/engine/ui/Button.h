@@ -8,11 +8,13 @@ namespace engine {
 /// A collider that runs handlers. Pressed, it shows its sprite's "_down" twin with its children sunk, or shrinks a
 /// little when there is no twin; disabled, it is dimmed.
 ///
-/// Attributes, besides a collider's: onClick, onPress, interactable, feedback (false: no pressed look).
+/// Attributes, besides a collider's: onClick, onPress, onRelease, interactable, feedback (false: no pressed look).
 class Button : public Collider {
 public:
     Action onClick;
     Action onPress;
+    /// The finger has let go, on the button or off it.
+    Action onRelease;
 
     bool interactable() const { return interactable_; }
     /// A button that is not interactable still blocks the finger.

@@ -85,8 +85,7 @@ void Input::Handle(const platform::Event& event) {
             FindUpward(HitTest(point), [&](Collider& collider) { return collider.OnWheel(event.wheel); });
             return;
         case Type::Back:
-            backPressed_ = true;
-            return;
+            return Back();
         case Type::ShakeHeld:
         case Type::ShakeReleased:
             shakeHeld_ = event.type == Type::ShakeHeld;
@@ -112,6 +111,19 @@ void Input::Handle(const platform::Event& event) {
         default:
             return;
     }
+}
+
+void Input::ClaimBack(Component& owner, std::function<void()> onBack) {
+    std::erase_if(backClaims_, [&](const auto& claim) { return !claim.first || claim.first.get() == &owner; });
+    backClaims_.emplace_back(&owner, std::move(onBack));
+}
+
+void Input::Back() {
+    for (auto claim = backClaims_.rbegin(); claim != backClaims_.rend(); ++claim) {
+        // A copy, because it may make a claim of its own.
+        if (claim->first && claim->first->isActiveAndEnabled()) return std::function(claim->second)();
+    }
+    backPressed_ = true;
 }
 
 void Input::Press() {

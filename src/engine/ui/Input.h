@@ -30,6 +30,8 @@ public:
     bool backPressed() const { return backPressed_; }
     /// Keeps this frame's back key from whoever asks later.
     void ConsumeBack() { backPressed_ = false; }
+    /// While `owner` is shown, the back key runs `onBack` and nobody else sees it. The latest claim holds.
+    void ClaimBack(Component& owner, std::function<void()> onBack);
     /// The squared length of the device's acceleration, in multiples of gravity.
     float squaredAcceleration() const;
     const Keyboard& keyboard() const { return keyboard_; }
@@ -49,6 +51,7 @@ public:
 
 private:
     void Handle(const platform::Event& event);
+    void Back();
     void Press();
     void Move(Vec2 to);
     void Release(bool click);
@@ -67,6 +70,7 @@ private:
     Ref<Collider> pressed_;
     Ref<Collider> dragged_;
     Ref<TextInput> focused_;
+    std::vector<std::pair<Ref<Component>, std::function<void()>>> backClaims_;
 };
 
 /// An event's point, from the top left, in layout space.

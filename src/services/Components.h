@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+void RegisterServices(engine::Registry& registry);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Device.h"
+
+/// An address that starts so names a page that ships with the game, "Pages/<rest>.xml".
+inline constexpr std::string_view kBundledScheme = "bundled:";
+/// A link that starts so leads nowhere, and sends the rest to the game.
+inline constexpr std::string_view kMessageScheme = "message:";
+
+// Each of these is a bundled page when the build has no address for it.
+std::string TermsAddress(const platform::Settings& settings, bool korean);
+std::string MailFormAddress(const platform::Settings& settings);
+std::string StoreAddress(const platform::Device& device);
+/// The store page of the game on the exit dialog's banner.
+std::string BannerAddress(const platform::Device& device);

@@ -1,0 +1,25 @@
+#include "services/web/BrowserPage.h"
+
+#include "engine/ui/Widget.h"
+#include "services/Provider.h"
+#include "services/web/Addresses.h"
+
+void OpenAddress(engine::World& world, const std::string& url) {
+    if (!url.starts_with(kBundledScheme)) {
+        world.device().system.OpenUrl(url);
+    } else if (auto* page = ServicePage::Show<BrowserPage>(world, "Prefabs/Services/BrowserPage")) {
+        page->Visit(url);
+    }
+}
+
+void BrowserPage::Visit(const std::string& url) {
+    mView = Provider<WebViews>(world()).Create("Webview");
+    if (!mView) return Close();
+    mView->Init([this](const std::string&) { Close(); },
+                [this, url](const std::string& error) { world().Miss(url + ": " + error); },
+                [this](const std::string&) { mView->SetVisibility(true); });
+    mView->Cover(*Child<engine::Widget>("Frame"));
+    mView->LoadURL(url);
+    // It comes and goes with this page.
+    mView->object().SetParent(&object());
+}
