@@ -42,6 +42,7 @@ public:
     bool bPause = false;
 
 private:
+    void OnHealed() override;
     void Expire(const Abnormal& abnormal) override;
     void ShowLastingEffect(AbnormalType type, bool bShow) override;
 
@@ -51,4 +52,6 @@ private:
     engine::Routine SkillRoutine();
     Monster_InvenData& Record() const;
     TeamBox& Box() const;
+
+    bool mHasStats = false;
 };

@@ -36,7 +36,8 @@ public:
     float tempValue = 0;  ///< This frame's attack-speed buffs.
     engine::Ref<engine::Sprite> mMonsterImg;
     engine::Ref<engine::Skeleton> mMonsterSkeleton;
-    engine::Ref<engine::Animator> mAni;
+    engine::Ref<engine::Animator> mAni;      ///< Moves the still picture.
+    engine::Ref<engine::Animator> mMoodAni;  ///< Moves the whole body as it strikes, rages, flees or is caught.
     bool bPause = false;
     bool bRage = false;
     bool bHasAniMation = false;

@@ -121,6 +121,7 @@ protected:
     void ExpireStatuses();
     /// Drops every entry and flag, without a look at what is on show.
     void ClearStatuses();
+    virtual void OnHealed() {}
     /// Ends what a status did, now that it has run out.
     virtual void Expire(const Abnormal& abnormal);
     /// Switches the picture of a lasting status.
@@ -129,10 +130,12 @@ protected:
 private:
     bool* FlagOf(AbnormalType type);
     void Cure(float chance);
+    void HideRefusedEffects();
 
-    Monster_Idle MonsterIdle;
-    Monster_Attack MonsterAttack;
-    Monster_Hit MonsterHit;
-    Monster_Die MonsterDie;
-    Monster_Rage MonsterRage;
+    using State = FSM_State<Monster_FSM, eMonsterState>;
+    State* MonsterIdle = nullptr;
+    State* MonsterAttack = nullptr;
+    State* MonsterHit = nullptr;
+    State* MonsterDie = nullptr;
+    State* MonsterRage = nullptr;
 };

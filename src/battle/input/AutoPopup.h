@@ -19,14 +19,11 @@ public:
     void AdButton();
     void CancelButton();
     /// The ad has been watched: gives its item and switches auto attack on with it.
-    void AdRewardComplete();
+    static void AdRewardComplete();
 
     engine::Ref<engine::Label> mTitleLabel;
     engine::Ref<engine::Label> mButtonText1;
     engine::Ref<engine::Label> mButtonText2;
     engine::Ref<engine::Label> mButtonText3;
     int vornaValue = 0;  ///< How many items a purchase gives.
-
-private:
-    void Deliver(int count);
 };

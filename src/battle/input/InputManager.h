@@ -25,8 +25,9 @@ public:
     void AwakeSelf() override;
     void Update() override;
 
-    static constexpr float defaultSceenX = 720;
-    static constexpr float defaultSceenY = 1280;
+    // The screen in whose units the finger is measured, whatever the window's size.
+    static constexpr float defaultSceenX = engine::kScreenSize.x;
+    static constexpr float defaultSceenY = engine::kScreenSize.y;
     float minDist = 50;  ///< How far a slide must go.
     float fTouchDelay = 0;
     float fCurrentTouchDelay = 0;
@@ -38,7 +39,7 @@ public:
     bool bTouch = false;
     bool bSlideDelay = false;
     bool bShakeDelay = false;
-    engine::Vec2 lastTouchPosition;
+    engine::Vec2 lastTouchPosition = engine::kScreenRect.min;
     engine::Ref<engine::GameObject> currentHitObj;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -30,10 +31,12 @@ public:
     bool bSpawn = false;
 
 private:
-    void Shake();
     void BreakLife();
     void ShowFlight();
-    engine::Routine CollectRoutine();
+    void Collect();
 
+    engine::Ref<engine::GameObject> mShadow;  ///< Drawn for an egg one unit wide.
+    engine::Tween mShake;
+    engine::Tween mFlight;
     int mEggsInFlight = 0;
 };

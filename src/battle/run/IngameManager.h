@@ -58,7 +58,6 @@ public:
     /// Switches auto attack off, so that it must be paid for again.
     void RefreshAuto();
 
-    void Load(const engine::Attributes& attributes) override;
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -18,11 +18,12 @@ protected:
     std::unique_ptr<FSM_Machine<Ingame_FSM, eBattleState>> FSM;
 
 private:
-    Ingame_Idle IngameIdle;
-    Ingame_Explore IngameExplore;
-    Ingame_Transition IngameTransition;
-    Ingame_Battle IngameBattle;
-    Ingame_EggBattle IngameEggBattle;
-    Ingame_Gift IngameGift;
-    Ingame_Result IngameResult;
+    using State = FSM_State<Ingame_FSM, eBattleState>;
+    State* IngameIdle = nullptr;
+    State* IngameExplore = nullptr;
+    State* IngameTransition = nullptr;
+    State* IngameBattle = nullptr;
+    State* IngameEggBattle = nullptr;
+    State* IngameGift = nullptr;
+    State* IngameResult = nullptr;
 };

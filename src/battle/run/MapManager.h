@@ -73,6 +73,6 @@ public:
 
 private:
     bool IsNight(int step) const { return step > dayExploreCount; }
-    const TData_Map& RowOf(int step) const { return IsNight(step) ? *nightMapData : *dayMapData; }
+    const TData_Map& RowOf(int step) const;
     int RollBetween(int min, int max) const;
 };
