@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "battle/Components.h"
 #include "core/Components.h"
 #include "core/SceneChangeManager.h"
 #include "services/Components.h"
@@ -11,6 +12,7 @@ namespace {
 void RegisterComponents(engine::Registry& registry) {
     RegisterCore(registry);
     RegisterServices(registry);
+    RegisterBattle(registry);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@ struct BattleSignals {
     /// The signals of the current world.
     static BattleSignals& current();
 
-    engine::Signal<> closeHub;           ///< The map needs the hub's screens out of its way.
     engine::Signal<> clearHubBackdrop;   ///< A message is about to show over the map, which must stay in sight.
     engine::Signal<> worldMapClosed;     ///< The player went back from the map to the town.
     engine::Signal<> hatchRewardClosed;  ///< The player has seen what came out of an egg.

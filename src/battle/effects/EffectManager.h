@@ -57,6 +57,7 @@ public:
 private:
     void FillPools();
     void BindEffects();
+    void PutAway(DamageEffect& number);
 
     engine::Ref<engine::GameObject> damageEffectPool;
     engine::Ref<engine::GameObject> mSlideEffect;

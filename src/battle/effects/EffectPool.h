@@ -9,13 +9,14 @@
 template <class T>
 class EffectPool {
 public:
-    void Fill(const std::vector<T*>& effects) {
-        mQueue.assign(effects.begin(), effects.end());
+    void Fill(std::vector<engine::Ref<T>> effects) {
+        mQueue = std::move(effects);
         mIdle = std::ssize(mQueue);
     }
 
     /// The first idle effect; when none is idle, the one that has been showing the longest.
     T& Take() {
+        if (mQueue.empty()) engine::ThrowEmptyRef(typeid(T*));
         std::rotate(mQueue.begin(), mQueue.begin() + 1, mQueue.end());
         if (mIdle > 0) --mIdle;
         return *mQueue.back();

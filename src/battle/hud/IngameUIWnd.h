@@ -85,6 +85,8 @@ private:
 
     engine::Ref<engine::GameObject> mExploreButton;
     engine::Ref<engine::Label> mHeartLabel;
+    engine::Ref<engine::Label> mExploreButtonLabel;
+    engine::Ref<engine::Label> mReturnButtonLabel;
     engine::Ref<engine::GameObject> mUseItemButton;
     engine::Ref<engine::Sprite> mLeftUseItemImg;
     engine::Ref<engine::Sprite> mRightUseItemImg;

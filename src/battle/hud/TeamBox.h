@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "data/GameEnums.h"
 #include "engine/scene/Registry.h"
 
@@ -54,7 +52,7 @@ public:
 
 private:
     void ShowEmpty();
-    void SetRaised(bool raised);
+    void SetStanding(bool standing);
     void SetHpFill(float fill);
     engine::Routine HitFlashRoutine();
 
@@ -67,7 +65,6 @@ private:
     engine::Ref<engine::Label> mTranscendenceLabel;
     engine::Ref<engine::Sprite> mBack;
     engine::Ref<engine::Sprite> mBoxBack;
-    engine::Ref<engine::GameObject> mFrame;
     engine::Ref<engine::Sprite> mStateBox;
     engine::Ref<engine::Sprite> mBlindBox;
     engine::Ref<engine::Sprite> mSkillCool;

@@ -35,6 +35,7 @@ private:
     engine::Ref<engine::Label> mTitleLabel;
     engine::Ref<engine::Label> mConfirmLabel;
     engine::Ref<engine::Sprite> mItemImg;
+    engine::Ref<engine::GameObject> mItemFrame;  ///< Rounds off the square pictures of eggs and monsters.
     engine::Ref<engine::Label> mItemNameLabel;
     engine::Ref<engine::GameObject> mLightEffect;
     engine::Ref<engine::Sprite> mStarImg;

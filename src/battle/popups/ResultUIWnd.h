@@ -32,6 +32,8 @@ public:
     /// The result's ad has been watched.
     void Result2xReward();
 
+    engine::Ref<AutoPopup> mAutoPopup;
+
 private:
     void ShowOrClose(UIPopup& popup, bool bShow);
 
@@ -41,5 +43,4 @@ private:
     engine::Ref<FailPopup> mFailPopup;
     engine::Ref<ItemGetPopup> mItemGetPopup;
     engine::Ref<PausePopup> mPausePopup;
-    engine::Ref<AutoPopup> mAutoPopup;
 };

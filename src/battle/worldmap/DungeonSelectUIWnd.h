@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "battle/worldmap/Regions.h"
 #include "core/MonoSingleton.h"
 #include "engine/Color.h"
 #include "engine/scene/Registry.h"
@@ -17,8 +18,6 @@ class NewWorldPopup;
 /// The world map, on which the player picks the region of the next run.
 class DungeonSelectUIWnd : public Utils::MonoSingleton<DungeonSelectUIWnd> {
 public:
-    static constexpr int kRegions = 6;
-
     static void Declare(engine::Handlers<DungeonSelectUIWnd>& handlers);
     void Load(const engine::Attributes& attributes) override;
     void AwakeSelf() override;
@@ -49,9 +48,9 @@ private:
     engine::Ref<engine::GameObject> backObj;
     engine::Ref<DifficultyPopup> mDifficultyPopup;
     engine::Ref<NewWorldPopup> mNewWorldPopup;
-    std::array<engine::Ref<engine::GameObject>, kRegions> mTile;
-    std::array<engine::Ref<engine::Sprite>, kRegions> mapButton;
-    std::array<engine::Ref<engine::Label>, kRegions> buttonLabel;
+    std::array<engine::Ref<engine::GameObject>, kRegions.size()> mTile;
+    std::array<engine::Ref<engine::Sprite>, kRegions.size()> mapButton;
+    std::array<engine::Ref<engine::Label>, kRegions.size()> buttonLabel;
     engine::Color unLockColor;
     engine::Color unLockOutlineColor;
     engine::Color LockColor;

@@ -1,0 +1,5 @@
+#include "battle/BattleSignals.h"
+
+#include "engine/scene/World.h"
+
+BattleSignals& BattleSignals::current() { return engine::World::current().Slot<BattleSignals>(); }

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+void RegisterBattle(engine::Registry& registry);

@@ -1,0 +1,44 @@
+#include "battle/popups/ClearReward.h"
+
+#include <ranges>
+
+#include "data/GExcelTableManager.h"
+#include "data/ItemIds.h"
+#include "engine/scene/World.h"
+#include "player/ConstUtil.h"
+#include "player/User.h"
+
+namespace {
+
+constexpr int kRolledRows = 6;
+
+void Grant(int itemId, int amount) {
+    User& user = User::instance();
+    const ItemType type = ConstUtil::GetItemType(itemId);
+    if (type == ItemType::ItemType_Exp) {
+        user.AddExp(amount, true);
+    } else if (type == ItemType::ItemType_Currency) {
+        if (itemId == ItemIds::kVorna) user.AddVorna(amount, false);
+        if (itemId == ItemIds::kGold) user.AddGold(amount, false);
+    }
+}
+
+}  // namespace
+
+ClearReward RollClearReward(int boxId) {
+    ClearReward reward;
+    const auto* rows = Tables().mItemBoxRewardTable.GetDataListById(boxId);
+    if (!rows) return reward;
+    for (const TData_ItemBoxReward* row : *rows | std::views::take(kRolledRows)) {
+        const int amount = engine::World::current().random().Range(row->AmountMin, row->AmountMax + 1);
+        Grant(row->RewardItemID, amount);
+        reward[row->RewardItemID] += amount;
+    }
+    return reward;
+}
+
+void GrantClearRewardAgain(const ClearReward& reward) {
+    for (const auto& [itemId, amount] : reward) {
+        if (itemId >= ItemIds::kGold && itemId <= ItemIds::kRankExp) Grant(itemId, amount);
+    }
+}
