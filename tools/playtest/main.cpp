@@ -4,6 +4,7 @@
 #include <span>
 
 #include "playtest/Script.h"
+#include "services/ads/LocalAds.h"
 
 namespace {
 
@@ -11,9 +12,21 @@ using playtest::Failure;
 
 constexpr auto kUsage = "usage: playtest [--home DIR] [--seed N] [--assets DIR] [SCRIPT]";
 
+/// The game's own promotions, but out of reach offline as a commercial service's are, so that a script can get at the
+/// game's refusal with `device online off`.
+struct NetworkedAds final : PromotionAds {
+    using PromotionAds::PromotionAds;
+    bool NeedsNetwork() const override { return true; }
+};
+
+void Boot(engine::World& world) {
+    StartGame(world);
+    world.Provide<PrimaryAds>(std::make_shared<NetworkedAds>(world));
+}
+
 /// What the command line asks for.
 struct Arguments {
-    playtest::Options options;
+    playtest::Options options{.boot = Boot};
     std::string script;
 };
 

@@ -6,7 +6,7 @@
 
 /// One account on this machine, with its slots and records in a folder apart from the save.
 /// It answers at once, so that a save made on the way out is written before the game ends.
-class LocalGameServices final : public GameServices {
+class LocalGameServices : public GameServices {
 public:
     /// Below the storage folder.
     static constexpr const char* kFolder = "account";

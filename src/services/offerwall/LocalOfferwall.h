@@ -19,7 +19,7 @@ inline constexpr std::array kOffers = {Offer{"Evolution", kPromotions[0], 1}, Of
 
 /// The offerwall of the game's own offers. Its books are in the store, so that a spend and the Vorna that it brings
 /// reach the disk together.
-class LocalOfferwall final : public Offerwall {
+class LocalOfferwall : public Offerwall {
 public:
     explicit LocalOfferwall(engine::World& world) : mWorld(world) {}
 

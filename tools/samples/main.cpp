@@ -1,0 +1,12 @@
+#include <cstdlib>
+
+#include "app/Desktop.h"
+#include "platform/Files.h"
+#include "samples/Samples.h"
+
+int main() {
+    // A storage folder of its own keeps the experiments away from the developer's save.
+    const platform::TemporaryFolder storage;
+    setenv("XDG_DATA_HOME", storage.path().c_str(), 1);
+    return RunOnDesktop(StartSamples);
+}
