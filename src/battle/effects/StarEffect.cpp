@@ -10,6 +10,8 @@ void StarEffect::Load(const engine::Attributes& attributes) {
     attributes.Read("pause", effectDeleay);
 }
 
+void StarEffect::Awake() { Bind(effectSprite, "."); }
+
 void StarEffect::OnDisable() {
     StopAllRoutines();
     if (effectSprite) effectSprite->SetEnabled(false);

@@ -14,7 +14,7 @@ class Sprite;
 class StarEffect : public engine::Component {
 public:
     void Load(const engine::Attributes& attributes) override;
-    void Awake() override { Bind(effectSprite, "."); }
+    void Awake() override;
     void OnEnable() override { StartRoutine(FlipRoutine()); }
     void OnDisable() override;
 
