@@ -83,5 +83,5 @@ void SoundManager::PlaySFX(std::string_view sfxName, float fDelay, bool bRePlay)
     if (bRePlay && audio.IsEffectPlaying(clip)) audio.StopEffect(clip);
     const auto play = [&audio, &clip] { audio.PlayEffect(clip); };
     fDelay > 0 ? void(engine::tween::Wait(*this, fDelay).OnComplete(play)) : play();
-    audio.PlayEffect(clip);
+    audio.PlayOneShot(clip);
 }

@@ -3,7 +3,12 @@
 void GExcelTableManager::Awake() {
     object().MakePersistent();
     Init();
-    LoadAllExcelFiles();
+    try {
+        LoadAllExcelFiles();
+    } catch (const std::exception& error) {
+        loadError = error.what();
+        throw;
+    }
 }
 
 void GExcelTableManager::OnApplicationQuit() { UnLoadAllExcelFiles(); }

@@ -58,6 +58,9 @@ public:
     /// Every monster row in file order.
     std::vector<const TData_Monster*> mMonsterDataList;
 
+    /// Why the tables are not loaded, naming the file.
+    std::string loadError;
+
     void Awake() override;
     void OnApplicationQuit() override;
 };

@@ -20,6 +20,8 @@ public:
 
     /// Starts the effect, from the beginning if it is playing; false when the file cannot be read.
     virtual bool PlayEffect(const std::filesystem::path& file, float volume = 1, bool loop = false) = 0;
+    /// Plays the effect once more on a spare voice, beside its own.
+    virtual void PlayOneShot(const std::filesystem::path& file) = 0;
     virtual void StopEffect(const std::filesystem::path& file) = 0;
     virtual bool IsEffectPlaying(const std::filesystem::path& file) const = 0;
 

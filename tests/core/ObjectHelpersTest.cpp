@@ -50,7 +50,7 @@ TEST_F(ObjectHelpers, AMissingTargetIsReportedUnlessOnlyTried) {
 }
 
 TEST_F(ObjectHelpers, ABatchIsMadeWholeOrNotAtAll) {
-    AddAsset("Box", R"(<Object name="Box" at="5 5" scale="3"><NewBehaviourScript/></Object>)");
+    Write("Box", R"(<Object name="Box" at="5 5" scale="3"><NewBehaviourScript/></Object>)");
     world.registry().Add<NewBehaviourScript>();
     std::vector<std::string> filled;
     const auto rows = FillItemUIObj<NewBehaviourScript>(

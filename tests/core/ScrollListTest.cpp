@@ -20,7 +20,7 @@ protected:
     /// A list of square cells in a square view of five.
     void Make(int count, const std::string& grid = R"(at="0 200"><Grid perLine="1" pivot="top")") {
         world.registry().Add<UIScrollViewRecycle, NewBehaviourScript>();
-        AddAsset("Row", R"(<Object name="Row"><NewBehaviourScript/></Object>)");
+        Write("Row", R"(<Object name="Row"><NewBehaviourScript/></Object>)");
         list = Build(fmt::format(R"(<Object name="List"><Panel size="500 500"/>
                 <UIScrollViewRecycle itemPrefab="Row" movement="both"/><Object name="Grid" {}/></Object></Object>)",
                                  grid))

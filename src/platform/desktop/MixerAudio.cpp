@@ -15,6 +15,8 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
+/// The first channels, which one-shots take in turn.
+constexpr int kSpareVoices = 8;
 
 int MixerVolume(float volume) { return std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
@@ -39,7 +41,7 @@ struct MixerAudio::Mixer {
 
     const Effect* Load(const std::filesystem::path& file) {
         if (const Effect* known = Find(file)) return known;
-        Effect effect{{Mix_LoadWAV(file.c_str()), {}}, int(effects.size())};
+        Effect effect{{Mix_LoadWAV(file.c_str()), {}}, kSpareVoices + int(effects.size())};
         if (!effect.samples) return nullptr;
         Mix_AllocateChannels(effect.channel + 1);
         return &effects.emplace(file, std::move(effect)).first->second;
@@ -49,6 +51,7 @@ struct MixerAudio::Mixer {
     bool open = subsystem.running() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
     SdlPtr<Mix_Music, Mix_FreeMusic> music;
     std::map<std::filesystem::path, Effect> effects;
+    int lastSpareVoice = 0;
 };
 
 MixerAudio::MixerAudio() : mMixer(std::make_unique<Mixer>()) {
@@ -90,6 +93,13 @@ bool MixerAudio::PlayEffect(const std::filesystem::path& file, float volume, boo
     if (!effect) return false;
     Mix_Volume(effect->channel, MixerVolume(volume));
     return Mix_PlayChannel(effect->channel, effect->samples.get(), loop ? kForever : 0) >= 0;
+}
+
+void MixerAudio::PlayOneShot(const std::filesystem::path& file) {
+    const auto* effect = mMixer ? mMixer->Load(file) : nullptr;
+    if (!effect) return;
+    mMixer->lastSpareVoice = (mMixer->lastSpareVoice + 1) % kSpareVoices;
+    Mix_PlayChannel(mMixer->lastSpareVoice, effect->samples.get(), 0);
 }
 
 void MixerAudio::StopEffect(const std::filesystem::path& file) {

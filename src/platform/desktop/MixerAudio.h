@@ -18,6 +18,7 @@ public:
     void SetMusicVolume(float volume) override;
     void SetMusicMuted(bool muted) override;
     bool PlayEffect(const std::filesystem::path& file, float volume = 1, bool loop = false) override;
+    void PlayOneShot(const std::filesystem::path& file) override;
     void StopEffect(const std::filesystem::path& file) override;
     bool IsEffectPlaying(const std::filesystem::path& file) const override;
     void SetPaused(bool paused) override;

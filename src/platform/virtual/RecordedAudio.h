@@ -20,6 +20,7 @@ public:
     void SetMusicVolume(float volume) override { musicVolume = volume; }
     void SetMusicMuted(bool muted) override { musicMuted = muted; }
     bool PlayEffect(const std::filesystem::path& file, float volume = 1, bool loop = false) override;
+    void PlayOneShot(const std::filesystem::path& file) override { playedOneShots.push_back(file.stem()); }
     void StopEffect(const std::filesystem::path& file) override { mEffectEnds.erase(file); }
     bool IsEffectPlaying(const std::filesystem::path& file) const override;
     void SetPaused(bool isPaused) override { paused = isPaused; }
@@ -34,6 +35,7 @@ public:
     bool paused = false;
     std::vector<std::string> playedMusic;
     std::vector<std::string> playedEffects;
+    std::vector<std::string> playedOneShots;
     /// How long every effect counts as playing.
     double effectSeconds = 0.5;
 

@@ -1,0 +1,76 @@
+#include "app/StartUp.h"
+
+#include "core/Dialogs.h"
+#include "core/SceneChangeManager.h"
+#include "core/SoundManager.h"
+#include "data/GExcelTableManager.h"
+#include "platform/Device.h"
+#include "player/ConstUtil.h"
+#include "player/User.h"
+#include "player/rewards/AchieveManager.h"
+#include "player/rewards/RandomBoxManager.h"
+
+namespace {
+
+template <class T>
+Utils::Manager& BringUp() {
+    return T::instance();
+}
+
+/// Broken tables hold the chain for good, so the title says what is wrong with them.
+Utils::Manager& BringUpTables() {
+    GExcelTableManager& tables = GExcelTableManager::instance();
+    if (!tables.bLoad) SceneChangeManager::instance().SetLoadStr(tables.loadError);
+    return tables;
+}
+
+Utils::Manager& BringUpUser() {
+    User::instance().Init();
+    return User::instance();
+}
+
+bool TablesAreLoaded() { return GExcelTableManager::isCreated() && Tables().bLoad; }
+
+void PlayMusic(BgmType music) {
+    SoundManager::instance().SetBGM(music);
+    SoundManager::instance().PlayBGM(kMusicFade, true);
+}
+
+void ArriveInRun() {
+    if (const std::optional<BgmType> music = RegionMusic(User::instance().GetDungeon())) PlayMusic(*music);
+}
+
+void ArriveInTown() {
+    User::instance().Save(true);
+    PlayMusic(BgmType::House);
+    SceneChangeManager::instance().sceneChangeCount = 1;
+}
+
+void TellOfFailedSave(const std::string&) {
+    if (TablesAreLoaded()) Dialogs::current().ShowMessage("UI_Save_Failed");
+}
+
+}  // namespace
+
+void WireStartUp(engine::World& world) {
+    world.Slot<SceneFlow>().preloadChain = {
+        BringUpTables,
+        BringUpUser,
+        BringUp<AchieveManager>,
+        BringUp<RandomBoxManager>,
+    };
+    world.localize = [](const std::string& key) {
+        return TablesAreLoaded() ? std::optional(ConstUtil::GetLocaleText(key)) : std::nullopt;
+    };
+    world.Slot<SoundManager::Options>().isOn = [](OptionType option) {
+        return User::instance().bOption[static_cast<std::size_t>(option)];
+    };
+    world.saveFailed.Connect(TellOfFailedSave);
+}
+
+void WireArrivals(engine::World& world) {
+    world.Slot<SceneFlow>().sceneEntered.Connect([](const std::string& sceneName) {
+        if (sceneName == "GameScene") ArriveInRun();
+        if (sceneName == "MainScene") ArriveInTown();
+    });
+}
