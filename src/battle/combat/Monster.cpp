@@ -205,9 +205,8 @@ void Monster::Damage(StrongType eStrongType, DamageType kind, int damage, float 
 
 void Monster::Flinch() {
     if (!bHasAniMation) return mAni->Play("Monster_Hit");
+    mMonsterSkeleton->SetAnimation(1, "Idle", true);
     mMonsterSkeleton->SetAnimation(0, "Hit", false);
-    // Starting it again at every hit would freeze the breathing under a hail of them.
-    if (mMonsterSkeleton->animation(1) != "Idle") mMonsterSkeleton->SetAnimation(1, "Idle", true);
 }
 
 void Monster::Die() {

@@ -79,7 +79,7 @@ void EggMonster::BreakLife() {
 
 void EggMonster::ShowFlight() {
     engine::GameObject& flyer = eggEffectSprite->object();
-    const Vec2 counter = IngameUIWnd::instance().GetEggIconPosition();
+    const Vec2 counter = flyer.parent()->worldTransform().Inverse() * IngameUIWnd::instance().GetEggIconPosition();
     const auto place = [this, &flyer, counter](float progress) {
         flyer.position = engine::Lerp(eggPos, counter, progress);
         flyer.scale = Vec2{1, 1} * engine::Lerp(1.0f, kLandingScale, progress);
