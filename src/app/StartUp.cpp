@@ -1,5 +1,8 @@
 #include "app/StartUp.h"
 
+#include "battle/combat/AbnormalManager.h"
+#include "battle/combat/SkillManager.h"
+#include "battle/input/InputManager.h"
 #include "core/Dialogs.h"
 #include "core/SceneChangeManager.h"
 #include "core/SoundManager.h"
@@ -56,6 +59,9 @@ void WireStartUp(engine::World& world) {
     world.Slot<SceneFlow>().preloadChain = {
         BringUpTables,
         BringUpUser,
+        BringUp<InputManager>,
+        BringUp<AbnormalManager>,
+        BringUp<SkillManager>,
         BringUp<AchieveManager>,
         BringUp<RandomBoxManager>,
     };
