@@ -5,6 +5,11 @@
 
 #include "platform/graphics/Letterbox.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few tables for good. It stays loaded, or the leak checker would take them for ours.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace platform {
 namespace {
 
@@ -19,6 +24,7 @@ bool IsSet(const char* variable) {
 
 /// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
 void ChooseDesktopDriver() {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (IsSet("SDL_VIDEODRIVER")) return;
     const bool x11 = IsSet("DISPLAY"), wayland = IsSet("WAYLAND_DISPLAY");
     if (!x11 && !wayland) throw std::runtime_error("there is no display to open a window on");
@@ -32,6 +38,7 @@ std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
     std::unique_ptr<SdlWindow> window(new SdlWindow(false));
 
     SDL_Rect desktop{0, 0, kLayoutWidth, kLayoutHeight};
