@@ -99,9 +99,10 @@ void XMLUtil::ForEachRow(const char* table, const char* requiredColumn, std::str
     const pugi::xml_node rows = root.child("Datas");
     // A failed parse keeps the elements up to the fault.
     if (!parsed)
-        throw TableError(fmt::format("{} table, near row {}: {}", table, CountRows(rows), parsed.description()));
+        throw TableError(
+            fmt::format("{0} table, near row {1} of {0}Table.xml: {2}", table, CountRows(rows), parsed.description()));
     if (std::strcmp(root.name(), "DataTable") != 0 || *root.attribute("xmlns").value() || !rows) {
-        throw TableError(fmt::format("{} table: expected <DataTable><Datas>", table));
+        throw TableError(fmt::format("{0} table: {0}Table.xml should hold <DataTable><Datas>", table));
     }
 
     int rowNumber = 0;

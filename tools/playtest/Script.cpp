@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 
+#include "playtest/Monkey.h"
 #include "playtest/Words.h"
 
 namespace playtest {
@@ -95,6 +96,7 @@ constexpr std::pair<std::string_view, void (*)(Line&)> kCommands[] = {
     {"expect", Expect},
     {"print", Print},
     {"shot", [](Line& line) { line.driver.Shot(line.words.Text()); }},
+    {"monkey", [](Line& line) { RunMonkey(line.driver, static_cast<int>(line.words.Number())); }},
 };
 
 }  // namespace

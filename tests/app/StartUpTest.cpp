@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "core/SceneChangeManager.h"
+#include "playtest/Driver.h"
+#include "support/LoopbackServer.h"
+
+using playtest::Driver;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr std::string_view kReady = "\"Touch To Start\"";
+
+void StartWithConsent(Driver& game, const std::string& versionService = "") {
+    game.device().settings.versionService = versionService;
+    game.SetFlag("AccessTerms", "bConfirm");
+    game.Start();
+}
+
+TEST(StartUp, ANewerVersionOnTheServerStopsTheTitleAtTheUpdatePanel) {
+    for (const int version : {100906, 100907}) {
+        const LoopbackServer server([version](const httplib::Request& request, httplib::Response& response) {
+            EXPECT_THAT(request.target, testing::MatchesRegex("/auth/GameVersion.gID=.*&store=google&cntry=kr"));
+            response.set_content("{\"Version\": " + std::to_string(version) + "}", "application/json");
+        });
+        Driver game({.device = {.realHttp = true}});
+        StartWithConsent(game, server.address());
+        // The request takes real time, and ends by its own time-out at the latest.
+        while (game.world().sceneName() != "TitleScene") game.Step();
+        game.Wait(1);
+        EXPECT_EQ(game.IsVisible("UpdatePopup"), version > 100906);
+        EXPECT_EQ(game.IsVisible(kReady), version <= 100906);
+    }
+}
+
+TEST(StartUp, ASilentOrFailingServerCostsThreeSecondsAtMost) {
+    for (const auto& [status, delay] : {std::pair(200, 60.0), std::pair(500, 0.0)}) {
+        Driver game({.device = {}});
+        game.device().http.Answer("http://versions.test", {status, R"({"Version": 200000})"}, delay);
+        StartWithConsent(game, "http://versions.test");
+        game.Until(kReady, 3.2);
+    }
+}
+
+TEST(StartUp, NothingIsSentWithoutAnAddressOrBeforeTheConsent) {
+    Driver game({.device = {}});
+    game.device().settings.versionService = "http://versions.test";
+    game.Start();
+    game.Wait(1);
+    EXPECT_EQ(game.world().sceneName(), "BootScene");
+    game.Stop();
+    StartWithConsent(game);
+    game.Until(kReady);
+    EXPECT_THAT(game.device().http.requests, testing::IsEmpty());
+}
+
+TEST(StartUp, TheTitleNamesABrokenTable) {
+    const platform::TemporaryFolder assets;
+    platform::WriteFile(assets.path() / "DataTable/ShopTable.xml", "<DataTable><Datas>");
+    Driver game({.device = {.assetOverrides = {assets.path()}}});
+    StartWithConsent(game);
+    EXPECT_THROW(game.Wait(1), playtest::Failure);
+    game.Wait(1);
+    EXPECT_THAT(game.DescribeScreen(), HasSubstr("ShopTable"));
+}
+
+TEST(StartUp, ASecondSceneChangeDuringTheFirstIsIgnored) {
+    Driver game({.device = {}});
+    StartWithConsent(game);
+    game.Until(kReady);
+    SceneChangeManager::instance().LoadScene("CutScene");
+    game.Step();
+    SceneChangeManager::instance().LoadScene("MainScene");
+    game.Wait(1);
+    EXPECT_EQ(game.world().sceneName(), "CutScene");
+}
+
+TEST(StartUp, AStoredLanguageBeatsTheDevices) {
+    Driver game({.device = {}});
+    game.device().system.locale.language = "ko";
+    StartWithConsent(game);
+    game.Until("\"언어 선택\"");
+    game.Stop();
+    game.SetFlag("Language", "En");
+    game.Start();
+    game.Until("\"Select Language\"");
+}
+
+}  // namespace
