@@ -25,6 +25,9 @@ protected:
     Monster_InvenData& Recruit(int slot, int monsterId);
     /// The battle scene, on the road of the first region.
     void LoadBattle();
+    void AddAsset(const std::string& resource, std::string_view xml) {
+        platform::WriteFile(mAssets.path() / (resource + ".xml"), xml);
+    }
     engine::GameObject& Build(const std::string& prefab);
 
     playtest::Driver& game() { return *mGame; }

@@ -17,6 +17,7 @@ namespace {
 constexpr float kLightDegreesPerSecond = 200;
 constexpr float kSecondsPerItem = 1;
 constexpr float kFadePerSecond = 2;
+constexpr const char* kAmountColor = "[E8442C]";  // Sets the amount off from the name that it follows.
 
 int StarOf(int itemId, ItemType type) {
     if (type == ItemType::ItemType_Quimbo) return Tables().mQuimboTable.Require(itemId).IsSpecialMark;
@@ -65,7 +66,8 @@ void ItemGetPopup::Open(bool bIsShowBack, ItemGetPopupType type, const char* sou
 }
 
 void ItemGetPopup::ShowItem(int itemId, int count) {
-    mItemNameLabel->SetText(ConstUtil::GetItemName(itemId) + (count > 1 ? "x" + std::to_string(count) : ""));
+    mItemNameLabel->SetText(ConstUtil::GetItemName(itemId) +
+                            (count > 1 ? kAmountColor + ("x" + std::to_string(count)) : ""));
     mItemImg->SetSprite(ConstUtil::GetItemSprite(itemId, false));
     const ItemType type = ConstUtil::GetItemType(itemId);
     mItemFrame->SetActive(type == ItemType::ItemType_Quimbo || type == ItemType::ItemType_Monster);
