@@ -1,4 +1,4 @@
-#include "samples/Samples.h"
+#include "app/samples/Samples.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "samples/Webview_Sample.h"
+#include "app/samples/Webview_Sample.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "samples/SocialLogin_Sample.h"
+#include "app/samples/SocialLogin_Sample.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "samples/Sample.h"
-#include "samples/SocialService.h"
+#include "app/samples/Sample.h"
+#include "app/samples/SocialService.h"
 
 /// Signs in to the social service and out again.
 class SocialLogin_Sample : public Sample {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/samples/Sample.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Widget.h"
-#include "samples/Sample.h"
 #include "services/web/WebView.h"
 
 /// Shows a typed address in a web view. Attributes: url, frame.

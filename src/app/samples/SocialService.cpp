@@ -1,4 +1,4 @@
-#include "samples/SocialService.h"
+#include "app/samples/SocialService.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/samples/Sample.h"
 #include "engine/ui/TextInput.h"
-#include "samples/Sample.h"
 #include "services/reminders/NotificationService.h"
 
 /// Opens the offerwall and redeems its balance.

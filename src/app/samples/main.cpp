@@ -1,8 +1,8 @@
 #include <cstdlib>
 
 #include "app/Desktop.h"
+#include "app/samples/Samples.h"
 #include "platform/Files.h"
-#include "samples/Samples.h"
 
 int main() {
     // A storage folder of its own keeps the experiments away from the developer's save.

@@ -1,15 +1,16 @@
-#include "samples/Samples.h"
+#include "app/samples/Samples.h"
 
 #include <array>
 
+#include "app/StartUp.h"
+#include "app/samples/ManagerSamples.h"
+#include "app/samples/SocialLogin_Sample.h"
+#include "app/samples/Webview_Sample.h"
 #include "core/Components.h"
 #include "core/Dialogs.h"
 #include "data/GExcelTableManager.h"
 #include "player/ConstUtil.h"
 #include "player/User.h"
-#include "samples/ManagerSamples.h"
-#include "samples/SocialLogin_Sample.h"
-#include "samples/Webview_Sample.h"
 #include "services/Components.h"
 #include "services/LocalServices.h"
 
@@ -45,6 +46,7 @@ void StartSamples(engine::World& world) {
     world.registry()
         .Add<SampleMenu, Offerwall_Sample, GameService_Sample, Noti_Sample, Webview_Sample, SocialLogin_Sample>();
     ProvideLocalServices(world);
+    WireStartUp(world);
     world.Provide<SocialService>(std::make_shared<LocalSocialService>(world));
     world.Provide<Dialogs>(std::make_shared<LoggedDialogs>());
 

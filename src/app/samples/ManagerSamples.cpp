@@ -1,4 +1,4 @@
-#include "samples/ManagerSamples.h"
+#include "app/samples/ManagerSamples.h"
 
 #include <fmt/core.h>
 
