@@ -10,6 +10,6 @@
 #include "core/prologue/CutSceneManager.h"
 
 void RegisterCore(engine::Registry& registry) {
-    registry.Add<DontDestroy, IData, UIPopup, FadeUIPopup>();
+    registry.Add<DontDestroy, IData, UIPopup, FadeUIPopup, UIScrollViewRecycle>();
     registry.Add<SceneChangeManager, SoundManager, CutScene, CutSceneManager>();
 }

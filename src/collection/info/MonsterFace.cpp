@@ -14,6 +14,9 @@ constexpr float kLevelAboveBarY = -36;
 constexpr float kLevelAloneY = -44;
 constexpr float kLevelAboveBarSize = 21;
 constexpr float kLevelAloneSize = 27;
+// A footer hides the bottom of the portrait's square, so the portrait moves up and loses some of its top instead.
+constexpr float kPortraitSize = 132;
+constexpr float kPortraitLift = 16;
 
 const char* GaugeSprite(float hpShare) {
     if (hpShare > 0.5f) return "gauge_green";
@@ -55,6 +58,11 @@ void MonsterFace::Show(const FaceLook& look) {
 
 void MonsterFace::ShowFooter(const FaceLook& look) {
     mFrame->SetSprite(look.level ? "card_front" : "card_frame");
+    const float lift = look.level ? kPortraitLift : 0;
+    mIcon->object().position.y = lift / 2;
+    mIcon->SetHeight(kPortraitSize - lift);
+    mIcon->uvRect.max.y = 1 - lift / kPortraitSize;
+
     mLevel->SetActive(look.level.has_value());
     if (look.level) {
         mLevel->SetText(LevelText(*look.level));
