@@ -3,6 +3,8 @@
 #include "battle/combat/AbnormalManager.h"
 #include "battle/combat/SkillManager.h"
 #include "battle/input/InputManager.h"
+#include "collection/grid/SellManager.h"
+#include "collection/growth/UpgradeManager.h"
 #include "core/Dialogs.h"
 #include "core/SceneChangeManager.h"
 #include "core/SoundManager.h"
@@ -12,6 +14,9 @@
 #include "player/User.h"
 #include "player/rewards/AchieveManager.h"
 #include "player/rewards/RandomBoxManager.h"
+#include "town/hub/PopupUIWnd.h"
+#include "town/hub/TopUIWnd.h"
+#include "town/lisa/NpcManager.h"
 
 namespace {
 
@@ -41,12 +46,25 @@ void PlayMusic(BgmType music) {
 
 void ArriveInRun() {
     if (const std::optional<BgmType> music = RegionMusic(User::instance().GetDungeon())) PlayMusic(*music);
+    TopUIWnd::instance().ChangeMode(true);
+}
+
+void AskForReviewOnce() {
+    constexpr int kReviewRank = 5;
+    platform::Store& store = engine::World::current().device().store;
+    if (User::instance().mUserData.Rank != kReviewRank || store.Has("Review")) return;
+    store.SetString("Review", "true");
+    PopupUIWnd::instance().ShowReviewPopup();
 }
 
 void ArriveInTown() {
     User::instance().Save(true);
     PlayMusic(BgmType::House);
-    SceneChangeManager::instance().sceneChangeCount = 1;
+    TopUIWnd::instance().ChangeMode(false);
+    const bool firstArrival = std::exchange(SceneChangeManager::instance().sceneChangeCount, 1) == 0;
+    if (firstArrival && User::instance().mUserData.Tutorial(TutorialType::Tutorial_1) > 0)
+        PopupUIWnd::instance().ShowAttendPopup();
+    AskForReviewOnce();
 }
 
 void TellOfFailedSave(const std::string&) {
@@ -64,6 +82,9 @@ void WireStartUp(engine::World& world) {
         BringUp<SkillManager>,
         BringUp<AchieveManager>,
         BringUp<RandomBoxManager>,
+        BringUp<SellManager>,
+        BringUp<NpcManager>,
+        BringUp<UpgradeManager>,
     };
     world.localize = [](const std::string& key) {
         return TablesAreLoaded() ? std::optional(ConstUtil::GetLocaleText(key)) : std::nullopt;
@@ -75,6 +96,7 @@ void WireStartUp(engine::World& world) {
 }
 
 void WireArrivals(engine::World& world) {
+    world.Slot<SceneFlow>().leavingScene.Connect([] { TopUIWnd::instance().HideUI(); });
     world.Slot<SceneFlow>().sceneEntered.Connect([](const std::string& sceneName) {
         if (sceneName == "GameScene") ArriveInRun();
         if (sceneName == "MainScene") ArriveInTown();

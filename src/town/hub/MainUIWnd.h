@@ -19,7 +19,9 @@ public:
     void CreateUIObj();
     /// Writes the buttons' names in the current language.
     void RefreshUI();
-    void ShowWnd(bool bShow) { SetActive(bShow); }
+    void ShowWnd(bool bShow);
+    /// Sets both badges by what waits for the player now.
+    void RefreshBadges();
     /// Shows or ends the diary's call for attention.
     void ShowAchieveAni(bool bShow);
     /// The same for the stamp board.
@@ -42,6 +44,8 @@ public:
     /// The adventure button.
     void ShowDungeonSelectUIWnd();
     void ButtonPress();
+    /// Leaves the world map, if it is shown, for the menu.
+    void CloseWorldMap();
 
 private:
     engine::Ref<engine::GameObject> mGo;

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+void RegisterTown(engine::Registry& registry);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Dialogs.h"
+#include "core/UIPopup.h"
+#include "engine/ui/Label.h"
+
+/// The game's message box; its confirm may lead on to the shop or the team screen.
+class CommonPopup : public UIPopup {
+public:
+    static void Declare(engine::Handlers<CommonPopup>& handlers);
+    void CreateUIObj() override;
+    using UIPopup::ShowPopup;
+    void ShowPopup(const std::string& key, CommonPopupType ePopupType);
+    void CancelButton() { ClosePopup(); }
+    void ConfirmButton();
+
+private:
+    engine::Ref<engine::Label> mExplainLabel;
+    engine::Ref<engine::GameObject> mConfirmButton;
+    engine::Ref<engine::GameObject> mCancelButton;
+    engine::Ref<engine::Label> mConfirmText;
+    engine::Ref<engine::Label> mCancelText;
+    CommonPopupType eCommonPopupType = CommonPopupType::None;
+};
