@@ -51,7 +51,6 @@ void DamageEffect::ShowEffect(int value, Vec2 vPos, bool bAlly, DamageValueType 
     mCriticalBg->SetActive(!bAlly && eDamageValueType == DamageValueType::Critical);
 
     object().position = {bAlly ? 0 : vPos.x, vPos.y};
-    object().alpha = 1;
     SetActive(true);
     if (!bAni) StartRoutine(RiseRoutine());
 }
@@ -61,7 +60,7 @@ Routine DamageEffect::RiseRoutine() {
     const float top = object().position.y + fValue;
     while (object().position.y < top) {
         object().position.y += world().deltaTime() * fSpeed;
-        object().alpha -= world().deltaTime();
+        mLabel->color.a -= world().deltaTime();
         co_await NextFrame();
     }
     EffectManager::instance().ReturnPool(*this);

@@ -33,37 +33,37 @@ const SwitchLook& LookOf(bool on) { return on ? kOn : kOff; }
 void OptionSwitches::Bind(const engine::Component& popup, int n, std::string_view path) {
     Row& row = mRows.at(n);
     const std::string prefix = std::string(path) + "/";
-    popup.Bind(row.name, prefix + "bg_letter/optionName");
-    popup.Bind(row.back, prefix + "OptionBtnBack");
-    popup.Bind(row.state, prefix + "OptionBtnBack/OptionStateLabel");
-    popup.Bind(row.knob, prefix + "OptionBtnBack/OptionBtn");
+    popup.Bind(row.mOptionNameLabel, prefix + "bg_letter/optionName");
+    popup.Bind(row.mOptionButtonBack, prefix + "OptionBtnBack");
+    popup.Bind(row.mOptionStateLabel, prefix + "OptionBtnBack/OptionStateLabel");
+    popup.Bind(row.mOptionButton, prefix + "OptionBtnBack/OptionBtn");
 }
 
 void OptionSwitches::Refresh() {
     if (bAni) return;  // The slide draws its own end, and the other switches cannot have changed meanwhile.
     for (int n = 0; n < std::ssize(mRows); ++n) {
-        if (!mRows[n].knob) continue;
+        if (!mRows[n].mOptionButton) continue;
         const bool on = User::instance().bOption[n];
         SetOption(n, on);
-        mRows[n].knob->object().position.x = LookOf(on).knobX;
+        mRows[n].mOptionButton->object().position.x = LookOf(on).knobX;
     }
 }
 
 void OptionSwitches::SetOption(int n, bool bOn) {
     const Row& row = mRows.at(n);
     const SwitchLook& look = LookOf(bOn);
-    row.back->SetSprite(look.track);
-    row.knob->SetSprite(look.knob);
-    row.state->SetText(look.text);
-    row.state->color = look.textColor;
-    row.state->look.outline = look.outline;
-    row.state->object().position.x = look.textX;
+    row.mOptionButtonBack->SetSprite(look.track);
+    row.mOptionButton->SetSprite(look.knob);
+    row.mOptionStateLabel->SetText(look.text);
+    row.mOptionStateLabel->color = look.textColor;
+    row.mOptionStateLabel->look.outline = look.outline;
+    row.mOptionStateLabel->object().position.x = look.textX;
     bAni = false;
 }
 
 void OptionSwitches::MoveButton(int n) {
     if (bAni) return;
-    engine::Sprite& knob = *mRows.at(n).knob;
+    engine::Sprite& knob = *mRows.at(n).mOptionButton;
     const bool on = !User::instance().bOption[n];
     bAni = true;
     engine::tween::MoveX(knob, knob.object(), LookOf(on).knobX, kSlideSeconds).OnComplete([this, n, on] {

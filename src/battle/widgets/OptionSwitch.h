@@ -15,7 +15,7 @@ class OptionSwitches {
 public:
     /// Takes the row at `path` below `popup` as the switch of the option `n`.
     void Bind(const engine::Component& popup, int n, std::string_view path);
-    engine::Label& NameLabel(int n) const { return *mRows.at(n).name; }
+    engine::Label& NameLabel(int n) const { return *mRows.at(n).mOptionNameLabel; }
 
     /// Draws every switch, knob included, as its flag says.
     void Refresh();
@@ -28,10 +28,10 @@ public:
 
 private:
     struct Row {
-        engine::Ref<engine::Sprite> back;
-        engine::Ref<engine::Sprite> knob;
-        engine::Ref<engine::Label> name;
-        engine::Ref<engine::Label> state;
+        engine::Ref<engine::Sprite> mOptionButtonBack;
+        engine::Ref<engine::Sprite> mOptionButton;
+        engine::Ref<engine::Label> mOptionNameLabel;
+        engine::Ref<engine::Label> mOptionStateLabel;
     };
 
     std::array<Row, 3> mRows;

@@ -159,7 +159,12 @@ void Label::Draw(Canvas& canvas) {
     const float edge = look.outline.width + look.rim.width;
     if (look.shadow != Vec2{}) painter.Silhouette(look.shadow, edge, faded(look.shadowColor));
     if (look.rim.width > 0) painter.Silhouette({}, edge, faded(look.rim.color));
-    if (look.outline.width > 0) painter.Silhouette({}, look.outline.width, faded(look.outline.color));
+    // Over a rim the outline keeps pace with the letters, or the rim would stain it.
+    const Color outline = look.outline.color;
+    if (look.outline.width > 0) {
+        painter.Silhouette({}, look.outline.width,
+                           look.rim.width > 0 ? outline.WithAlpha(outline.a * color.a) : faded(outline));
+    }
     painter.Letters({}, 0, [this](const TextLayout::Glyph& glyph, float height) {
         if (glyph.color) return glyph.color->WithAlpha(glyph.color->a * color.a);
         if (!look.gradient) return color;
