@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/AdRewardTable.h"
 #include "app/StartUp.h"
 #include "app/TitleSceneManager.h"
 #include "battle/BattleSignals.h"
@@ -43,6 +44,7 @@ void WireGame(engine::World& world) {
     world.Slot<SceneFlow>().booted.Connect([] { GameServiceMgr::instance().Initialize(); });
     world.Slot<SceneFlow>().prologueEnded.Connect(
         [] { AnalyticsMgr::instance().FirstTimeExperience("prologue_complete"); });
+    WireAdRewards(world);
     WireStartUp(world);
     WireArrivals(world);
     WireTown(world);

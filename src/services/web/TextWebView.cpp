@@ -17,6 +17,8 @@ namespace {
 constexpr float kPadding = 24;
 constexpr float kGap = 14;
 constexpr float kGapAboveHeading = 14;
+/// A short page is filled out with a picture.
+constexpr float kRoomForOrnament = 200;
 constexpr float kSmallestSide = 160;
 constexpr std::size_t kMostBlocks = 400;
 constexpr std::size_t kLargestPageBytes = 512 * 1024;
@@ -99,6 +101,7 @@ void TextWebView::LayOut() {
         if (block.kind != PageBlock::Kind::Paragraph && view.childCount() > 0) top -= kGapAboveHeading;
         top -= AddBlock(block, view, top) + kGap;
     }
+    Child("Page/Ornament")->SetActive(top + inner.y / 2 >= kRoomForOrnament);
 }
 
 float TextWebView::AddBlock(const PageBlock& block, GameObject& content, float top) {
