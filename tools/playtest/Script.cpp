@@ -47,7 +47,7 @@ void SetRecord(Line& line) {
 
 void Tap(Line& line) {
     if (line.words.NextIsNumber()) return line.driver.Tap(line.Point());
-    line.driver.Tap(line.words.Word());
+    line.driver.Tap(line.words.Target());
 }
 
 void Drag(Line& line) {
@@ -56,7 +56,7 @@ void Drag(Line& line) {
 }
 
 void Until(Line& line) {
-    const auto target = line.words.Word();
+    const auto target = line.words.Target();
     line.driver.Until(target, line.words.empty() ? Driver::kDefaultPatience : line.words.Seconds());
 }
 
@@ -66,7 +66,7 @@ void Expect(Line& line) {
         const auto record = line.driver.Record(line.words.Key());
         if (!record) throw Failure("there is no such record");
         if (*record != line.words.Text()) throw Failure("the record is " + *record);
-    } else if (const bool visible = line.driver.IsVisible(line.words.Word()); visible != (what == "visible")) {
+    } else if (const bool visible = line.driver.IsVisible(line.words.Target()); visible != (what == "visible")) {
         throw Failure(visible ? "it is visible" : "it is not visible");
     }
 }

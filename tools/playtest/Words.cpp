@@ -51,6 +51,13 @@ std::string_view Words::Word() {
     return word;
 }
 
+std::string_view Words::Target() {
+    const std::string_view first = Word();
+    std::string_view last = first;
+    while (!first.starts_with('"') && !empty() && !NextIsNumber()) last = Word();
+    return {first.begin(), last.end()};
+}
+
 std::string_view Words::Choice(std::initializer_list<std::string_view> choices) {
     const std::string_view word = Word();
     if (std::ranges::count(choices, word)) return word;

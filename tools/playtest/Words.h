@@ -16,6 +16,8 @@ public:
 
     /// A word, or a text in double quotes with its quotes.
     std::string_view Word();
+    /// A quoted text, or a path, which may hold spaces and so runs up to a number or the end.
+    std::string_view Target();
     /// A word that must be one of `choices`.
     std::string_view Choice(std::initializer_list<std::string_view> choices);
     /// A word without any quotes round it.
