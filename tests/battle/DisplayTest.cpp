@@ -1,10 +1,16 @@
 #include "DisplayTest.h"
 
+#include "battle/BattleSignals.h"
+#include "core/SceneChangeManager.h"
+
 void DisplayTest::Start() {
     tables.WriteTo(mAssets.path());
     const auto boot = [this](engine::World& world) {
         WireGame(world);
+        // There is no hub or top bar here to answer.
         world.Provide<Dialogs>(messages);
+        BattleSignals::current() = {};
+        world.Slot<SceneFlow>() = {};
         world.Instantiate("Prefabs/SoundManager", nullptr)->MakePersistent();
         world.Instantiate("Prefabs/Services/AdManager", nullptr)->MakePersistent();
         user().Init();

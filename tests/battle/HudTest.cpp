@@ -2,7 +2,9 @@
 #include "battle/effects/DamageEffect.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/hud/IngameUIWnd.h"
+#include "battle/popups/ResultUIWnd.h"
 #include "battle/run/MapManager.h"
+#include "data/GExcelTableManager.h"
 #include "engine/ui/Panel.h"
 #include "player/ConstUtil.h"
 
@@ -157,6 +159,21 @@ TEST_F(HudTest, EveryEffectPlaysAndEachAttackToolHasItsOwn) {
         for (const auto& effect : At(group).children()) effect->Restart();
     }
     game().Wait(2);
+}
+
+// The driver fails on a label that overflows its box, too.
+TEST_F(HudTest, EveryNameAndSkillFitsInBothLanguages) {
+    hud().ShowHpUIPopup(true);
+    for (const LanguageType language : {LanguageType::Korean, LanguageType::English}) {
+        user().eLanguageType = language;
+        for (const auto& [id, monster] : Tables().mMonsterTable.dicData()) {
+            if (monster->IsWild) continue;
+            hud().SetHpUIName(id);
+            hud().ShowSkillEffect(id, monster->SkillID, monster->Direction);
+            ResultUIWnd::instance().ShowItemGetPopup(true, id, kMaxStack);
+            game().Step();
+        }
+    }
 }
 
 TEST_F(HudTest, TheButterflyCirclesItsPathAndTheFlipBookPauses) {
