@@ -1,4 +1,5 @@
 #include "ServicesTest.h"
+#include "playtest/Town.h"
 #include "services/games/LocalGameServices.h"
 
 namespace {
@@ -97,6 +98,29 @@ TEST_F(CloudQueueTest, OnlyASignedInPlayersRecordsAreKeptAndTheyOutliveTheGame) 
     manager().ShowLeaderboard();
     game.Step();
     EXPECT_TRUE(game.IsVisible("\"70\""));
+}
+
+TEST(LostSaveTest, ComesBackFromTheSlot) {
+    const platform::TemporaryFolder home;
+    const playtest::Options options{.device = {.storageFolder = home.path(), .realStore = true}};
+    std::optional<std::string> monsters;
+    {
+        playtest::Driver game(options);
+        StartInTown(game);
+        User::instance().mUserData.Gold = 4321;
+        User::instance().AddMonster(1201);
+        game.Stop();
+        monsters = game.Record("MonsterInvenData");
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(home.path())) {
+        if (entry.path().filename() != LocalGameServices::kFolder) std::filesystem::remove_all(entry);
+    }
+
+    playtest::Driver game(options);
+    ASSERT_FALSE(game.Record("MonsterInvenData"));
+    StartInTown(game);
+    EXPECT_EQ(User::instance().mUserData.Gold, 4321);
+    EXPECT_EQ(game.Record("MonsterInvenData"), monsters);
 }
 
 class SlotFolderTest : public testing::Test {

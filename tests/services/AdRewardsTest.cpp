@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "battle/run/GameManager.h"
+#include "battle/run/IngameManager.h"
+#include "core/Dialogs.h"
+#include "core/SceneChangeManager.h"
+#include "player/User.h"
+#include "playtest/Town.h"
+#include "town/house/TownAd.h"
+
+namespace {
+
+/// The rewards whose buttons a script cannot count on meeting, each earned in the whole game.
+class AdRewardsTest : public testing::Test {
+protected:
+    void SetUp() override { StartInTown(game); }
+
+    static User& user() { return User::instance(); }
+    static IngameManager& run() { return *GameManager::instance().mIngameManager; }
+
+    void Watch(std::string_view button) {
+        game.Wait(1);
+        game.Tap(button);
+        game.Until("Promotion", 1);
+        game.Wait(5.1);
+    }
+    void SetOut() {
+        user().SetDungeon(1);
+        SceneChangeManager::instance().LoadScene("GameScene");
+        game.Until("ExploreButton");
+        run().bUseRoullette = true;
+    }
+    /// Walks on and strikes at whatever turns up, until `done`.
+    void PlayUntil(const std::function<bool()>& done) {
+        for (int beat = 0; !done(); ++beat) {
+            ASSERT_LT(beat, 3000);
+            if (game.IsVisible("ItemGetPopup/ConfirmButton")) {
+                game.Tap("ItemGetPopup/ConfirmButton");
+            } else if (game.IsVisible("ExploreButton")) {
+                game.Tap("ExploreButton");
+            } else if (run().GetCurrentState() == eBattleState::EggBattle) {
+                game.Shake();
+            }
+            game.Wait(0.5);
+        }
+    }
+    void PlayUntil(std::string_view target) {
+        PlayUntil([&] { return game.IsVisible(target); });
+    }
+
+    playtest::Driver game{{.device = {}}};
+};
+
+TEST_F(AdRewardsTest, TheResultIsPaidASecondTime) {
+    Monster_InvenData& hero = user().mMonsterInvenList[0];
+    hero.Hp = hero.MaxHp = hero.TouchPower = hero.SwipePower = hero.ShakePower = 100'000;
+    SetOut();
+    int goldBefore = 0;
+    PlayUntil([&] {
+        if (!run().bEnd) goldBefore = user().mUserData.Gold;
+        return run().bEnd;
+    });
+    game.Until("ResultPopup/Popup/Button1");
+    const int goldAfterRun = user().mUserData.Gold;
+    ASSERT_GT(goldAfterRun, goldBefore);
+    Watch("ResultPopup/Popup/Button1");
+    EXPECT_EQ(user().mUserData.Gold - goldAfterRun, goldAfterRun - goldBefore);
+    EXPECT_FALSE(game.IsVisible("ResultPopup/Popup/Button1"));
+}
+
+TEST_F(AdRewardsTest, ABeatenTeamComesBackWithAFifthOfItsHealthForFree) {
+    Monster_InvenData& hero = user().mMonsterInvenList[0];
+    hero.MaxHp = 1000;
+    hero.Hp = 1;
+    hero.TouchPower = hero.SwipePower = hero.ShakePower = 0;
+    SetOut();
+    PlayUntil("FailPopup");
+    const int vorna = user().mUserData.Vorna;
+    Watch("FailPopup/Button2");
+    EXPECT_FALSE(game.IsVisible("FailPopup"));
+    EXPECT_FALSE(user().mMonsterInvenList[0].Die);
+    EXPECT_EQ(user().mMonsterInvenList[0].Hp, 200);
+    EXPECT_EQ(user().mUserData.Vorna, vorna);
+}
+
+TEST_F(AdRewardsTest, AutoAttackStartsAndTheFightGoesOn) {
+    user().mMaterialInvenList.clear();
+    SetOut();
+    PlayUntil([] { return run().GetCurrentState() == eBattleState::Battle; });
+    game.Tap("AutoButton");
+    Watch("AutoPopup/Button2");
+    EXPECT_TRUE(run().bAuto);
+    EXPECT_FALSE(run().bPause);
+    EXPECT_FALSE(game.IsVisible("AutoPopup"));
+}
+
+TEST_F(AdRewardsTest, TheHouseAdOnlyStartsItsCountdownAgain) {
+    user().currentHouseAdType = HouseAdType::Vorna;
+    const int vorna = user().mUserData.Vorna;
+    // The game itself keeps it hidden.
+    game.world().FindComponent<TownAd>()->SetActive(true);
+    Watch("TownAd (0)");
+    EXPECT_EQ(user().GetHouseAdType(), HouseAdType::None);
+    EXPECT_EQ(user().mUserData.Vorna, vorna);
+    EXPECT_FALSE(game.IsVisible("TownAd (0)"));
+}
+
+}  // namespace
