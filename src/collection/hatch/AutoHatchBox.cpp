@@ -95,10 +95,11 @@ void AutoHatchBox::Collect() {
     const EggReward reward = GrantEggReward(eggId);
     ShowEgg();
 
+    if (reward.itemIds.empty()) return;
     Dialogs& dialogs = Dialogs::current();
-    if (reward.IsSingle()) {
+    if (!reward.bBundle) {
         dialogs.ShowItemGetPopup(reward.itemIds.front(), reward.counts.front(), true, ItemGetPopupType::None);
-    } else if (!reward.itemIds.empty()) {
+    } else {
         dialogs.ShowItemGetPopup(reward.itemIds, reward.counts, true, ItemGetPopupType::None);
     }
 }

@@ -4,10 +4,7 @@
 
 /// What came out of an egg, as the item-get popup lists it.
 struct EggReward {
-    /// Whether it is the one draw of a random box, and not the list of a bundle.
-    bool IsSingle() const { return !bBundle && !itemIds.empty(); }
-
-    bool bBundle = false;
+    bool bBundle = false;  ///< Otherwise it is the one draw of a random box.
     std::vector<int> itemIds;
     std::vector<int> counts;
 };

@@ -123,7 +123,10 @@ void HatchManager::Die() {
 
     CollectionHost& host = CollectionHost::current();
     host.RefreshEggUI(invenHatchList);
-    if (reward.IsSingle()) {
+    if (reward.itemIds.empty()) {
+        // Closing the popup is what brings the next egg, so there has to be one.
+        host.ShowQuimboBirthEffect(true, rewardId, 1);
+    } else if (!reward.bBundle) {
         host.ShowQuimboBirthEffect(true, reward.itemIds.front(), reward.counts.front());
     } else {
         host.ShowQuimboBirthEffect(true, reward.itemIds, reward.counts);
