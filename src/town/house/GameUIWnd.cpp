@@ -47,7 +47,10 @@ void GameUIWnd::Awake() {
 void GameUIWnd::Update() {
     if (world().input().backPressed()) BackKey();
     fTime += world().deltaTime();
-    if (fTime > kBadgeRefreshSeconds) {
+    // A screen that has just closed may have seen a stamp drawn or a reward claimed.
+    const bool screenOpen = PopupUIWnd::instance().HasOpenPopup();
+    const bool screenClosed = std::exchange(bScreenWasOpen, screenOpen) && !screenOpen;
+    if (screenClosed || fTime > kBadgeRefreshSeconds) {
         fTime = 0;
         MainUIWnd::instance().RefreshBadges();
     }

@@ -39,5 +39,6 @@ private:
     std::array<engine::Ref<engine::GameObject>, 2> mScenery;
     bool bFrontYard = false;
     bool bChange = false;
+    bool bScreenWasOpen = false;
     float fTime = 0;
 };

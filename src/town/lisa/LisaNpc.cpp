@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/World.h"
+#include "town/hub/PopupUIWnd.h"
+#include "town/lisa/LisaPopup.h"
+#include "town/lisa/TutorialManager.h"
 
 namespace {
 
@@ -18,6 +21,13 @@ void LisaNpc::Awake() {
     Bind(mInstanceBox, "DialogBox/InstanceBox");
     Bind(mInstanceBoxLabel, "DialogBox/InstanceBox/Label");
     Bind(mFigure, "Figure");
+}
+
+// She cannot stand in the room while she talks to the player up close.
+void LisaNpc::Update() {
+    const bool elsewhere =
+        TutorialManager::instance().bIsTutorial || PopupUIWnd::instance().mLisaPopup->isActiveAndEnabled();
+    object().alpha = elsewhere ? 0 : 1;
 }
 
 int LisaNpc::DrawTip() {

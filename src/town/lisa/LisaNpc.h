@@ -10,6 +10,7 @@ class LisaNpc : public engine::Component {
 public:
     void Awake() override;
     void OnEnable() override { StartRoutine(TipRoutine()); }
+    void Update() override;
 
 private:
     engine::Routine TipRoutine();

@@ -23,7 +23,7 @@ void Spotlight::Update() {
 void Spotlight::Draw(engine::Canvas& canvas) {
     const auto [low, high] = rect();
     const auto [far, top] = engine::kScreenSize * 2;
-    canvas.Use(platform::kNoTexture);
+    canvas.Use(*world().resources().FindPicture("white"), 1);
     for (const engine::Rect& side :
          {engine::Rect{{-far, -top}, {far, low.y}}, engine::Rect{{-far, high.y}, {far, top}},
           engine::Rect{{-far, low.y}, {low.x, high.y}}, engine::Rect{{high.x, low.y}, {far, high.y}}}) {
