@@ -10,6 +10,9 @@
 #include "town/hub/PopupUIWnd.h"
 #include "town/popups/CommonPopup.h"
 #include "town/popups/RankUpPopup.h"
+#include "town/roulette/RoullettePopup.h"
+#include "town/shop/BuyPopup.h"
+#include "town/shop/ChanceNotiPopup.h"
 
 namespace {
 
@@ -38,6 +41,7 @@ bool PopupUIWnd::HasOverlay() const {
     const std::vector<const UIPopup*> overlays{
         mRankUpPopup, mRankUpItemGetPopup, mItemGetPopup, mCommonPopup, mReviewPopup,
     };
+    if (IsShown(mChanceNotiPopup) || IsShown(mBuyPopup)) return true;
     return std::ranges::any_of(overlays, IsShown);
 }
 
@@ -45,13 +49,16 @@ bool PopupUIWnd::CloseTopOverlay() {
     if (Dismiss(mRankUpPopup, &RankUpPopup::PopupClose)) return true;
     if (Dismiss(mRankUpItemGetPopup, &UIPopup::ClosePopup)) return true;
     if (Dismiss(mItemGetPopup, &UIPopup::ClosePopup)) return true;
+    if (Dismiss(mChanceNotiPopup, &UIPopup::ClosePopup)) return true;
     if (Dismiss(mCommonPopup, &CommonPopup::CancelButton)) return true;
+    if (Dismiss(mBuyPopup, &BuyPopup::Cancel)) return true;
     if (Dismiss(mReviewPopup, &UIPopup::ClosePopup)) return true;
     return Dismiss(mSimpleInfoPopup, &UIPopup::ClosePopup);
 }
 
 void PopupUIWnd::BackButton(bool) {
     if (UpgradeManager::instance().bIsUpgrade || CloseTopOverlay()) return;
+    if (mRoullettePopup->IsBusy()) return;
     if (mOpenPopupList.EndsWith(PopupType::Walk)) WalkManager::instance().SettingWalkList();
     Reopen(mOpenPopupList.Pop(static_cast<int>(User::instance().mMonsterInvenList.size())));
 }

@@ -5,6 +5,9 @@
 #include "town/hub/PopupUIWnd.h"
 #include "town/popups/CommonPopup.h"
 #include "town/popups/RankUpPopup.h"
+#include "town/shop/BuyPopup.h"
+#include "town/shop/ChanceNotiPopup.h"
+#include "town/tools/ToolTipPopup.h"
 
 namespace {
 
@@ -56,11 +59,18 @@ void PopupUIWnd::CloseItemGetPopup() {
 
 bool PopupUIWnd::CheckItemGetPopup() const { return mItemGetPopup->isActiveAndEnabled(); }
 
-void PopupUIWnd::ShowChanceNotiPopup() {}
+void PopupUIWnd::ShowChanceNotiPopup() { mChanceNotiPopup->ShowPopup(); }
 
-void PopupUIWnd::ShowBuyPopup(int, int) { RevealForOverlay(); }
+void PopupUIWnd::ShowBuyPopup(int id, int popupType) {
+    RevealForOverlay();
+    mBuyPopup->ShowPopup(id, popupType);
+}
 
-void PopupUIWnd::ShowToolTipPopup(int, engine::Vec2) { ShowDefaultUIWnd(); }
+void PopupUIWnd::ShowToolTipPopup(int itemId, engine::Vec2 vPos) {
+    ShowDefaultUIWnd();
+    mToolTipPopup->ShowToolTip(itemId, vPos.x, vPos.y);
+    mPopupList.emplace_back(mToolTipPopup);
+}
 
 void PopupUIWnd::ShowQuimboBirthEffect(bool bShow, int itemId, int count) {
     PlayBirthEffect(bShow, [=, this] { ShowItemGetPopup(itemId, count, true, ItemGetPopupType::Hatch); });

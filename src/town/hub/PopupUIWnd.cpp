@@ -27,13 +27,23 @@
 #include "services/dialogs/AccessTermsPopup.h"
 #include "services/dialogs/ExitPopup.h"
 #include "services/dialogs/ReviewPopup.h"
+#include "town/diary/AchievePopup.h"
 #include "town/house/WalkManager.h"
 #include "town/lisa/LisaPopup.h"
 #include "town/popups/CommonPopup.h"
 #include "town/popups/FlashLightUI.h"
 #include "town/popups/RankUpPopup.h"
+#include "town/roulette/RoullettePopup.h"
 #include "town/settings/LanguagePopup.h"
 #include "town/settings/OptionPopup.h"
+#include "town/shop/BuyPopup.h"
+#include "town/shop/ChanceNotiPopup.h"
+#include "town/shop/ShopPopup.h"
+#include "town/stamps/AttendPopup.h"
+#include "town/stamps/StampPopup.h"
+#include "town/tools/ToolPopup.h"
+#include "town/tools/ToolTipPopup.h"
+#include "town/tools/UseItemPopup.h"
 
 namespace {
 
@@ -117,6 +127,12 @@ void PopupUIWnd::BindPopups() {
     prepare(mUpgradeInfoPopup, "UpgradeInfoPopup");
     prepare(mUpgradeInfoPopup2, "UpgradeInfoPopup2");
     prepare(mUpgradeResultPopup, "UpgradeResultPopup");
+    prepare(mShopPopup, "ShopPopup");
+    prepare(mBuyPopup, "BuyPopup");
+    prepare(mToolPopup, "ToolPopup");
+    prepare(mToolTipPopup, "ToolTipPopup");
+    prepare(mUseItemPopup, "UseItemPopup");
+    prepare(mAchievePopup, "AchievePopup");
     prepare(mOptionPopup, "OptionPopup");
     prepare(mLangaugePopup, "LanguagePopup");
     prepare(mLisaPopup, "LisaPopup");
@@ -125,9 +141,13 @@ void PopupUIWnd::BindPopups() {
     prepare(mRankUpPopup, "RankUpPopup");
     prepare(mCommonPopup, "CommonPopup");
     prepare(mAcessTermsPopup, "AccessTermsPopup");
+    prepare(mChanceNotiPopup, "ChanceNotiPopup");
     prepare(mExitPopup, "ExitPopup");
     prepare(mReviewPopup, "ReviewPopup");
+    prepare(mAttendPopup, "AttendPopup");
+    prepare(mStampPopup, "StampPopup");
     prepare(mMonsterBookUI, "MonsterBookUI");
+    prepare(mRoullettePopup, "RoullettePopup");
 }
 
 void PopupUIWnd::SetTitle(const std::string& subTitleText) {

@@ -8,19 +8,28 @@
 #include "player/User.h"
 #include "services/dialogs/AccessTermsPopup.h"
 #include "services/dialogs/ReviewPopup.h"
+#include "town/diary/AchievePopup.h"
 #include "town/hub/DailyDraw.h"
 #include "town/hub/PopupUIWnd.h"
 #include "town/lisa/LisaPopup.h"
 #include "town/lisa/TutorialManager.h"
+#include "town/roulette/RoullettePopup.h"
 #include "town/settings/LanguagePopup.h"
 #include "town/settings/OptionPopup.h"
+#include "town/shop/ShopPopup.h"
+#include "town/stamps/AttendPopup.h"
+#include "town/stamps/StampPopup.h"
+#include "town/tools/ToolPopup.h"
+#include "town/tools/UseItemPopup.h"
 
-void PopupUIWnd::ShowShopPopup(int) {
+void PopupUIWnd::ShowShopPopup(int n) {
     if (UpgradeManager::instance().bIsUpgrade) return;
     if (mHatchPopup->isActiveAndEnabled()) return;
     OpenTitled("UI_Main_Button_Shop");
     mChanceButtonName->SetText(ConstUtil::GetLocaleText("UI_Public_Button_Chance"));
     mOfferwallButtonName->SetText(ConstUtil::GetLocaleText("UI_Public_Button_FreeCash"));
+    Open(*mShopPopup);
+    if (n >= 0) mShopPopup->MoveTab(n);
     mChanceNotiButton->SetActive(true);
     mOfferwallButton->SetActive(true);
 }
@@ -28,14 +37,19 @@ void PopupUIWnd::ShowShopPopup(int) {
 void PopupUIWnd::ShowToolInventoryPopup() {
     AddPopupType(PopupType::Tool);
     OpenTitled("UI_Inventory_Title_UseItem");
+    Open(*mToolPopup);
 }
 
 void PopupUIWnd::ShowUseItemInventoryPopup() {
     AddPopupType(PopupType::UseInven);
     OpenTitled("UI_Inventory_Title_Consumable");
+    Open(*mUseItemPopup);
 }
 
-void PopupUIWnd::ShowAchievePopup() { OpenTitled("UI_Main_Button_Diary"); }
+void PopupUIWnd::ShowAchievePopup() {
+    OpenTitled("UI_Main_Button_Diary");
+    Open(*mAchievePopup);
+}
 
 void PopupUIWnd::ShowOptionPopup() {
     OpenDialog(optionColor);
@@ -68,15 +82,22 @@ void PopupUIWnd::ShowTutorial(int tutorial) {
     TutorialManager::instance().ShowTutorial(static_cast<TutorialType>(tutorial));
 }
 
-void PopupUIWnd::ShowRoullettePopup() { DimScene(exitColor); }
+void PopupUIWnd::ShowRoullettePopup() {
+    DimScene(exitColor);
+    Open(*mRoullettePopup);
+}
 
-void PopupUIWnd::ShowAttendPopup() { ShowDefaultUIWnd(); }
+void PopupUIWnd::ShowAttendPopup() {
+    ShowDefaultUIWnd();
+    Open(*mAttendPopup);
+}
 
 void PopupUIWnd::ShowStampPopup() {
     if (HasDrawnToday(User::instance().mAttendData, world().device().clock.SteadyNow())) {
         return ShowCommonPopup("UI_Popup_Daily_Button_GetStamp_Impossible", CommonPopupType::None);
     }
     ShowDefaultUIWnd();
+    Open(*mStampPopup);
 }
 
 void PopupUIWnd::ShowReviewPopup() {
@@ -89,10 +110,10 @@ void PopupUIWnd::ShowAcessTermsPopup() {
     mAcessTermsPopup->ShowPopup();
 }
 
-void PopupUIWnd::RefreshToolInventory() {}
-void PopupUIWnd::RefreshUseInventory() {}
-void PopupUIWnd::RefreshShop() {}
-void PopupUIWnd::RefreshAchievePopup() {}
-void PopupUIWnd::RefreshAttendPopup() {}
-void PopupUIWnd::AdStampPopup() {}
-void PopupUIWnd::TurnAdRoullette() {}
+void PopupUIWnd::RefreshToolInventory() { mToolPopup->RefreshUI(); }
+void PopupUIWnd::RefreshUseInventory() { mUseItemPopup->Refresh(); }
+void PopupUIWnd::RefreshShop() { mShopPopup->RefreshUI(); }
+void PopupUIWnd::RefreshAchievePopup() { mAchievePopup->Refresh(); }
+void PopupUIWnd::RefreshAttendPopup() { mAttendPopup->RefreshUI(); }
+void PopupUIWnd::AdStampPopup() { mStampPopup->AdRefresh(); }
+void PopupUIWnd::TurnAdRoullette() { mRoullettePopup->TurnWheel(); }

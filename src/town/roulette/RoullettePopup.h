@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "core/UIPopup.h"
+
+namespace engine {
+class Animator;
+class Label;
+class Sprite;
+}  // namespace engine
+struct TData_Roulette;
+
+/// The sector on which a roll of 0 to 100 stops; the last sector takes whatever the others leave.
+int PickSector(std::span<const int> chances, int roll);
+/// How much of its way a spin has come after the fraction `x` of its time: it starts and ends gently.
+float SpinProgress(float x);
+
+/// One sector of the wheel: a prize and its amount.
+class RoulletteItem : public engine::Component {
+public:
+    void SetItem(int itemId, int count);
+};
+
+/// The lucky wheel of a run: one free spin, then one on a richer wheel for an ad.
+class RoullettePopup : public UIPopup {
+public:
+    static constexpr int kSectors = 6;
+    using Rows = std::vector<const TData_Roulette*>;
+
+    static void Declare(engine::Handlers<RoullettePopup>& handlers);
+    void CreateUIObj() override;
+    /// Starts again with the free wheel.
+    void ShowPopup() override;
+    void RoulletteSetting(bool free);
+    void OnClickTurnButton();
+    void TurnWheel();
+    int GetRandomValue(const Rows& rows);
+    void PopupClose();
+    /// From the start of a spin until the buttons are back; leaving then would cost the prize.
+    bool IsBusy() const { return isActiveAndEnabled() && !mRoulletButton->activeSelf(); }
+
+    bool bFreeRoullette = true;
+    /// The sector picked.
+    int randomValue = 0;
+
+private:
+    const Rows& CurrentRows() const;
+    void Offer(bool free, const char* entrance);
+    engine::Routine TurnRoutine();
+    engine::Routine SpinRoutine(float finalAngle);
+    engine::Routine RewardRoutine(int itemId, int amount);
+
+    engine::Ref<engine::Sprite> mRoulleteObj;
+    std::array<engine::Ref<RoulletteItem>, kSectors> mRoulletteItem;
+    engine::Ref<engine::GameObject> mEffectObj;
+    engine::Ref<engine::GameObject> mRoulletButton;
+    engine::Ref<engine::GameObject> mIconImg;
+    engine::Ref<engine::Label> mTurnButtonLabel;
+    engine::Ref<engine::Animator> mRoulletteAni;
+};
