@@ -29,9 +29,9 @@ engine::World& Driver::world() {
     return *mWorld;
 }
 
-void Driver::Start() {
+void Driver::Start(bool checkLayout) {
     RequireStopped();
-    mWorld = std::make_unique<engine::World>(mDevice.device(), engine::WorldOptions{mNextSeed++, true});
+    mWorld = std::make_unique<engine::World>(mDevice.device(), engine::WorldOptions{mNextSeed++, checkLayout});
     mBoot(*mWorld);
     Step();
 }

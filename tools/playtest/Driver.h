@@ -39,7 +39,8 @@ public:
     bool running() const { return mWorld != nullptr; }
     engine::World& world();
 
-    void Start();
+    /// Without `checkLayout` no label is measured until it is drawn, which is faster but finds no overflow.
+    void Start(bool checkLayout = true);
     /// Closes the game as the window's close button does.
     void Stop();
     /// Ends the game without warning.

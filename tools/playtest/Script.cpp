@@ -7,6 +7,7 @@
 
 #include "playtest/Monkey.h"
 #include "playtest/Words.h"
+#include "playtest/autoplay/Autoplay.h"
 
 namespace playtest {
 namespace {
@@ -97,6 +98,7 @@ constexpr std::pair<std::string_view, void (*)(Line&)> kCommands[] = {
     {"print", Print},
     {"shot", [](Line& line) { line.driver.Shot(line.words.Text()); }},
     {"monkey", [](Line& line) { RunMonkey(line.driver, static_cast<int>(line.words.Number())); }},
+    {"autoplay", [](Line& line) { RunAutoplay(line.driver, static_cast<int>(line.words.Number()), line.output); }},
 };
 
 }  // namespace

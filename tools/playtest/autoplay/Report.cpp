@@ -1,0 +1,51 @@
+#include "playtest/autoplay/Report.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+
+namespace playtest {
+namespace {
+
+constexpr std::array kRegionNames{"Grassland", "Beach", "Jungle", "Sky", "Ice", "Volcano"};
+constexpr std::array kDifficultyNames{"Easy", "Normal", "Hard"};
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2;
+}
+
+}  // namespace
+
+const char* RegionName(int region) { return kRegionNames.at(region - 1); }
+
+void Report::Mark(const std::string& milestone, const When& when) {
+    const auto isKnown = [&](const auto& marked) { return marked.first == milestone; };
+    if (std::ranges::none_of(mMilestones, isKnown)) mMilestones.emplace_back(milestone, when);
+}
+
+void Report::AddRun(Destination destination, bool outgrown, const RunResult& result) {
+    Tally& tally = mTallies[{outgrown, destination}];
+    ++tally.runs;
+    tally.wins += result.won;
+    tally.fightSeconds.insert(tally.fightSeconds.end(), result.fightSeconds.begin(), result.fightSeconds.end());
+}
+
+void Report::Print(std::ostream& output) const {
+    for (const auto& [milestone, when] : mMilestones) {
+        output << fmt::format("{:<20} {:6.0f} min  day {:3}  team power {:3}\n", milestone, when.secondsPlayed / 60,
+                              when.day, when.teamPower);
+    }
+    for (const auto& [key, tally] : mTallies) {
+        const auto& [outgrown, destination] = key;
+        output << fmt::format("{:<9} {:<6} {:4} runs {:4} won  median fight {:4.1f} s{}\n",
+                              RegionName(destination.region), kDifficultyNames.at(destination.difficulty), tally.runs,
+                              tally.wins, Median(tally.fightSeconds), outgrown ? "  (outgrown)" : "");
+    }
+    output.flush();
+}
+
+}  // namespace playtest

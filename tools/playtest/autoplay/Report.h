@@ -1,0 +1,42 @@
+#pragma once
+
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "playtest/autoplay/Expedition.h"
+
+namespace playtest {
+
+/// What a designer wants to know of a stretch of play: when things first happened, and how the runs went.
+class Report {
+public:
+    /// A moment of the stretch.
+    struct When {
+        double secondsPlayed = 0;
+        int day = 1;
+        int teamPower = 0;
+    };
+
+    /// Only the first time counts.
+    void Mark(const std::string& milestone, const When& when);
+    /// A run in a region that the player has outgrown is kept apart, as it says nothing of the balance.
+    void AddRun(Destination destination, bool outgrown, const RunResult& result);
+    void Print(std::ostream& output) const;
+
+private:
+    struct Tally {
+        int runs = 0;
+        int wins = 0;
+        std::vector<double> fightSeconds;
+    };
+
+    std::vector<std::pair<std::string, When>> mMilestones;
+    std::map<std::pair<bool, Destination>, Tally> mTallies;
+};
+
+/// "Grassland" for 1.
+const char* RegionName(int region);
+
+}  // namespace playtest
