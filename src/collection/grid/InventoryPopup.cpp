@@ -77,6 +77,7 @@ void InventoryPopup::InitNewItem(bool reposition) {
     const int columns = mGrid->maxPerLine;
     const int entries = mSortInvenList.startIndex + static_cast<int>(mSortInvenList.indexes.size());
     mScrollView->UpdateScrollView(std::max(invenBoxListCount, (entries + columns - 1) / columns * columns));
+    mScrollView->SetEnabled(!UpgradeManager::instance().bIsUpgrade);
     if (reposition) mScrollView->ResetPosition();
 }
 
@@ -89,6 +90,8 @@ void InventoryPopup::OnUpdateListViewInvenItem(int index, UIScrollViewRecycle::N
 }
 
 void InventoryPopup::ShowUpgradeEffect() {
+    // Cells are not redrawn until the upgrade is over, so none may be recycled meanwhile.
+    mScrollView->SetEnabled(false);
     CollectionHost::current().ShowMonsterLevelUpEffect(true);
     StartRoutine(UpgradeEffectRoutine());
 }
