@@ -16,24 +16,6 @@ namespace {
 /// Setting out with fewer free monster or egg slots than this earns a warning.
 constexpr int kAdvisedFreeSlots = 5;
 
-constexpr std::pair<const char*, const char*> kButtonNames[] = {
-    {"Left/Menu/BtnLisa/ButtonName", "UI_Main_Button_Lisa"},
-    {"Left/Menu/BtnDiary/ButtonName", "UI_Main_Button_Diary"},
-    {"Left/Menu/ShopBtn/ButtonName", "UI_Main_Button_Shop"},
-    {"Left/Menu/DailyBtn/ButtonName", "UI_Popup_Daily_Title"},
-    {"Left/Menu/BookBtn/ButtonName", "UI_Main_Button_Book"},
-    {"Right/Menu/OptionBtn/ButtonLabel", "UI_Main_Button_Setting"},
-    {"Right/Menu/MaterialBtn/ButtonLabel", "UI_Main_Button_Material"},
-    {"Right/Menu/SellBtn/ButtonLabel", "UI_Main_Button_ParcelOut"},
-    {"Right/Menu/ToolBtn/ButtonLabel", "UI_Main_Button_UseITem"},
-    {"Right/Menu/WalkBtn/ButtonLabel", "UI_Main_Button_Walk"},
-    {"Right/Menu/UseBtn/ButtonLabel", "UI_Public_Button_Use"},
-    {"Bottom/ButtonMenu/GrowBtn/ButtonName", "UI_Main_Button_GrowupRoom"},
-    {"Bottom/ButtonMenu/MonsterBtn/ButtonName", "UI_Main_Button_Monster"},
-    {"Bottom/ButtonMenu/EggBtn/ButtonName", "UI_Main_Button_Egg"},
-    {"Bottom/ButtonMenu/ExploreBtn/ButtonName", "UI_Main_Button_Adventure"},
-};
-
 PopupUIWnd& Hub() { return PopupUIWnd::instance(); }
 
 void WarnOfFullSlots() {
@@ -69,14 +51,42 @@ void MainUIWnd::Declare(engine::Handlers<MainUIWnd>& handlers) {
 void MainUIWnd::CreateUIObj() {
     if (mGo) return;
     mGo = &object();
-    for (const auto& [path, key] : kButtonNames) mLabels.emplace_back(Child<engine::Label>(path), key);
+    Bind(mLisaLabel, "Left/Menu/BtnLisa/ButtonName");
+    Bind(mDiaryLabel, "Left/Menu/BtnDiary/ButtonName");
+    Bind(mShopLabel, "Left/Menu/ShopBtn/ButtonName");
+    Bind(mDailyLabel, "Left/Menu/DailyBtn/ButtonName");
+    Bind(mBookLabel, "Left/Menu/BookBtn/ButtonName");
+    Bind(mOptionLabel, "Right/Menu/OptionBtn/ButtonLabel");
+    Bind(mMaterialLabel, "Right/Menu/MaterialBtn/ButtonLabel");
+    Bind(mSellLabel, "Right/Menu/SellBtn/ButtonLabel");
+    Bind(mToolLabel, "Right/Menu/ToolBtn/ButtonLabel");
+    Bind(mWalkLabel, "Right/Menu/WalkBtn/ButtonLabel");
+    Bind(mUseLabel, "Right/Menu/UseBtn/ButtonLabel");
+    Bind(mGrowLabel, "Bottom/ButtonMenu/GrowBtn/ButtonName");
+    Bind(mMonsterLabel, "Bottom/ButtonMenu/MonsterBtn/ButtonName");
+    Bind(mEggLabel, "Bottom/ButtonMenu/EggBtn/ButtonName");
+    Bind(mExploreLabel, "Bottom/ButtonMenu/ExploreBtn/ButtonName");
     Bind(mAchieveMentAni, "Left/Menu/BtnDiary");
     Bind(mDailyStampAni, "Left/Menu/DailyBtn");
 }
 
 void MainUIWnd::RefreshUI() {
     CreateUIObj();
-    for (const auto& [label, key] : mLabels) label->SetText(ConstUtil::GetLocaleText(key));
+    mLisaLabel->SetKey("UI_Main_Button_Lisa");
+    mDiaryLabel->SetKey("UI_Main_Button_Diary");
+    mShopLabel->SetKey("UI_Main_Button_Shop");
+    mDailyLabel->SetKey("UI_Popup_Daily_Title");
+    mBookLabel->SetKey("UI_Main_Button_Book");
+    mOptionLabel->SetKey("UI_Main_Button_Setting");
+    mMaterialLabel->SetKey("UI_Main_Button_Material");
+    mSellLabel->SetKey("UI_Main_Button_ParcelOut");
+    mToolLabel->SetKey("UI_Main_Button_UseITem");
+    mWalkLabel->SetKey("UI_Main_Button_Walk");
+    mUseLabel->SetKey("UI_Public_Button_Use");
+    mGrowLabel->SetKey("UI_Main_Button_GrowupRoom");
+    mMonsterLabel->SetKey("UI_Main_Button_Monster");
+    mEggLabel->SetKey("UI_Main_Button_Egg");
+    mExploreLabel->SetKey("UI_Main_Button_Adventure");
 }
 
 // Hiding the menu has stopped the badges.

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <utility>
-#include <vector>
-
 #include "core/MonoSingleton.h"
 #include "engine/scene/Registry.h"
 
@@ -49,8 +46,9 @@ public:
 
 private:
     engine::Ref<engine::GameObject> mGo;
-    /// Each button's label with the key of its name.
-    std::vector<std::pair<engine::Ref<engine::Label>, const char*>> mLabels;
+    engine::Ref<engine::Label> mLisaLabel, mDiaryLabel, mShopLabel, mDailyLabel, mBookLabel;
+    engine::Ref<engine::Label> mOptionLabel, mMaterialLabel, mSellLabel, mToolLabel, mWalkLabel, mUseLabel;
+    engine::Ref<engine::Label> mGrowLabel, mMonsterLabel, mEggLabel, mExploreLabel;
     engine::Ref<engine::Animator> mAchieveMentAni;
     engine::Ref<engine::Animator> mDailyStampAni;
 };

@@ -19,8 +19,9 @@ void TutorialManager::Load(const engine::Attributes& attributes) {
         const auto pages = tutorial.Get<engine::Ref<engine::GameObject>>("pages");
         if (!pages || pages->childCount() == 0) tutorial.Fail("a tutorial needs a page");
         for (const auto& page : pages->children()) item.mTutorialObj.emplace_back(page.get());
-        mTutorialDic[item.eTutorialType] = item;
+        mTutorialItemList.push_back(item);
     });
+    for (const TutorialItem& item : mTutorialItemList) mTutorialDic[item.eTutorialType] = &item;
     attributes.ForEach("Picture", [this](const engine::Attributes& picture) {
         tutorialImgArray.push_back({picture.Get<engine::Ref<engine::Sprite>>("at"), picture.Get<std::string>("ko"),
                                     picture.Get<std::string>("en")});
@@ -39,7 +40,7 @@ void TutorialManager::ShowTutorial(TutorialType type) {
         picture.image->SetSprite(english ? picture.tutorialSpriteEn : picture.tutorialSpriteKo);
     if (type == TutorialType::Tutorial_Ingame) PlayerServices::current().FirstTimeExperience("explore_start");
     bIsTutorial = true;
-    currentTutorialItem = &found->second;
+    currentTutorialItem = found->second;
     currentNum = 0;
     backImg->SetActive(true);
     currentTutorialItem->mTutorialObj.front()->SetActive(true);

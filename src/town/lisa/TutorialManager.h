@@ -41,7 +41,8 @@ private:
 
     void Finish();
 
-    std::map<TutorialType, TutorialItem> mTutorialDic;
+    std::vector<TutorialItem> mTutorialItemList;
+    std::map<TutorialType, const TutorialItem*> mTutorialDic;
     std::vector<Picture> tutorialImgArray;
     engine::Ref<engine::GameObject> backImg;
     const TutorialItem* currentTutorialItem = nullptr;

@@ -22,12 +22,18 @@ void OptionPopup::Declare(engine::Handlers<OptionPopup>& handlers) {
 
 void OptionPopup::CreateUIObj() {
     if (!BeginSetUp()) return;
+    Bind(mOptionTitleLabel, "PopupTop/TitleLabel");
+    Bind(mOptionLanguageLabel, "PopupBg/Button1/ButtonText");
+    Bind(mOptionExitLabel, "PopupBg/Button2/ButtonText");
     for (int n = 0; n < std::ssize(kOptionNames); ++n)
         mSwitches.Bind(*this, n, "PopupBg/Option (" + std::to_string(n) + ")");
 }
 
 void OptionPopup::ShowPopup() {
     CreateUIObj();
+    mOptionTitleLabel->SetKey("UI_SettingPopup_Title");
+    mOptionLanguageLabel->SetKey("UI_SettingPopup_Button_Language");
+    mOptionExitLabel->SetKey("UI_SettingPopup_Button_QuitGame");
     for (int n = 0; n < std::ssize(kOptionNames); ++n) mSwitches.NameLabel(n).SetKey(kOptionNames[n]);
     // The pause popup flips the same flags.
     mSwitches.Refresh();

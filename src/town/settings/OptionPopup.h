@@ -16,5 +16,6 @@ public:
     void PressButton() { ButtonPress(); }
 
 private:
+    engine::Ref<engine::Label> mOptionTitleLabel, mOptionLanguageLabel, mOptionExitLabel;
     OptionSwitches mSwitches;
 };
