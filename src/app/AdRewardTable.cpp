@@ -11,6 +11,7 @@
 #include "services/AdManager.h"
 #include "town/house/DecoUIManager.h"
 #include "town/hub/PopupUIWnd.h"
+#include "town/stamps/StampPopup.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void GiveAutoAttack() {
 }
 
 void DrawStampAgain(Attend_Data& board) {
+    if (!Showing<StampPopup>()) return;
     if (board.LastStamp >= 1 && board.LastStamp <= Attend_Data::kStampKinds && board.StampCount(board.LastStamp) > 0)
         --board.StampCount(board.LastStamp);
     PopupUIWnd::instance().AdStampPopup();

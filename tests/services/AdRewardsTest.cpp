@@ -7,6 +7,7 @@
 #include "player/User.h"
 #include "playtest/Town.h"
 #include "town/house/TownAd.h"
+#include "town/hub/PopupUIWnd.h"
 
 namespace {
 
@@ -92,6 +93,40 @@ TEST_F(AdRewardsTest, AutoAttackStartsAndTheFightGoesOn) {
     EXPECT_TRUE(run().bAuto);
     EXPECT_FALSE(run().bPause);
     EXPECT_FALSE(game.IsVisible("AutoPopup"));
+}
+
+TEST_F(AdRewardsTest, TheDaysStampIsExchangedAndNotAddedTo) {
+    Attend_Data& board = user().mAttendData;
+    game.world().random().Force({0.0, 1.0});
+    PopupUIWnd::instance().ShowAttendPopup();
+    PopupUIWnd::instance().ShowStampPopup();
+    game.Wait(5);
+    ASSERT_EQ(board.Stamp1Count, 1);
+    Watch("StampPopup/PopupBg/Button (0)");
+    EXPECT_THAT((std::array{board.Stamp1Count, board.Stamp2Count, board.Stamp3Count}), testing::ElementsAre(0, 0, 1));
+    EXPECT_FALSE(game.IsVisible("StampPopup/PopupBg/Button (0)"));
+}
+
+TEST_F(AdRewardsTest, TheSecondWheelTurnsOnlyForAWatchedAd) {
+    constexpr auto kSpin = "Buttons/ButtonConfirm";
+    const auto takePrize = [this] {
+        game.Until("ItemGetPopup");
+        game.Wait(1);
+        game.Tap("ItemGetPopup/ConfirmButton");
+        game.Wait(3);
+    };
+    SetOut();
+    Dialogs::current().ShowRoullettePopup();
+    game.Wait(2);
+    game.Tap(kSpin);
+    takePrize();
+    game.Tap(kSpin);
+    game.Wait(1);
+    game.Tap("SkipButton");
+    Watch(kSpin);
+    EXPECT_FALSE(game.IsVisible(kSpin));
+    takePrize();
+    EXPECT_FALSE(game.IsVisible("RoullettePopup"));
 }
 
 TEST_F(AdRewardsTest, TheHouseAdOnlyStartsItsCountdownAgain) {
