@@ -123,6 +123,9 @@ void PlayRun(playtest::Driver& game, const SavedState& start) {
     static_cast<SavedState&>(User::instance()) = start;
     Run().ReturnHouse();
     game.Wait(2);
+    // What the virtual device has noted is not the game's memory.
+    game.device().system.log.clear();
+    game.device().audio.playedOneShots.clear();
     game.device().audio.playedEffects.clear();
     game.device().audio.playedMusic.clear();
 }
