@@ -10,7 +10,6 @@
 #include "town/hub/PopupUIWnd.h"
 #include "town/popups/CommonPopup.h"
 #include "town/popups/RankUpPopup.h"
-#include "town/roulette/RoullettePopup.h"
 #include "town/shop/BuyPopup.h"
 #include "town/shop/ChanceNotiPopup.h"
 
@@ -58,7 +57,6 @@ bool PopupUIWnd::CloseTopOverlay() {
 
 void PopupUIWnd::BackButton(bool) {
     if (UpgradeManager::instance().bIsUpgrade || CloseTopOverlay()) return;
-    if (mRoullettePopup->IsBusy()) return;
     if (mOpenPopupList.EndsWith(PopupType::Walk)) WalkManager::instance().SettingWalkList();
     Reopen(mOpenPopupList.Pop(static_cast<int>(User::instance().mMonsterInvenList.size())));
 }

@@ -39,7 +39,7 @@ public:
     void TurnWheel();
     int GetRandomValue(const Rows& rows);
     void PopupClose();
-    /// From the start of a spin until the buttons are back; leaving then would cost the prize.
+    /// From the start of a spin until the buttons are back.
     bool IsBusy() const { return isActiveAndEnabled() && !mRoulletButton->activeSelf(); }
 
     bool bFreeRoullette = true;

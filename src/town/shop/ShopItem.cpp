@@ -48,9 +48,6 @@ void ShopItem::DrawSmall(const TData_Goods& goods) {
     Child("Small/Bonus")->SetActive(bonusValue > 0);
     Child<Label>("Small/Bonus/Label")
         ->SetText(bonusValue > 0 ? ConstUtil::FormatLocaleText("UI_Shop_Cash_Bonus", {bonusValue}) : "");
-
-    const bool pack = goods.Amount > 1;
-    Child<Label>("Small/Amount")->SetText(pack ? ConstUtil::GetThousandCommaText(goods.Amount) : "");
 }
 
 void ShopItem::DrawPrice(const TData_Goods& goods, const std::string& tagPath) {
