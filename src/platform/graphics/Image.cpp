@@ -12,6 +12,7 @@ namespace {
 std::uint32_t Premultiplied(std::uint32_t pixel) {
     const std::uint32_t alpha = pixel >> 24;
     if (alpha == 255) return pixel;
+    if (alpha == 0) return 0;
     const auto scaled = [&](int shift) { return ((pixel >> shift & 0xFF) * alpha + 127) / 255 << shift; };
     return alpha << 24 | scaled(16) | scaled(8) | scaled(0);
 }
@@ -33,11 +34,14 @@ std::uint32_t Mean(const Image& image, int left, int top, int right, int bottom)
 
 std::optional<Image> LoadImage(const std::filesystem::path& file) {
     const SurfacePtr loaded(IMG_Load(file.c_str()));
-    const SurfacePtr surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-    if (!surface) return std::nullopt;
-    Image image{surface->w, surface->h, std::vector<std::uint32_t>(surface->w * surface->h)};
-    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
-    std::transform(pixels, pixels + image.pixels.size(), image.pixels.begin(), Premultiplied);
+    if (!loaded) return std::nullopt;
+    Image image{loaded->w, loaded->h, std::vector<std::uint32_t>(loaded->w * loaded->h)};
+    // Straight into the image: a backdrop's buffers are large, and a screen waits for it to open.
+    const SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                               image.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    if (!target || SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
+    std::ranges::transform(image.pixels, image.pixels.begin(), Premultiplied);
     return image;
 }
 
