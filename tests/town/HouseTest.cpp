@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "data/GExcelTableManager.h"
 #include "engine/anim/Skeleton.h"
 #include "town/TownTest.h"
 #include "town/house/DecoUIManager.h"
@@ -12,7 +15,7 @@ class House : public TownTest {
 protected:
     std::vector<TownMonster*> Walkers() { return game.world().root().GetComponentsInChildren<TownMonster>(false); }
     bool Shows(const std::string& furniture) {
-        return Object("Town/GameUIWnd/Bg/DecoUIManager/" + furniture).activeSelf();
+        return Object("Town/GameUIWnd/Room/DecoUIManager/" + furniture).activeSelf();
     }
     void ChangeRoom() {
         game.Tap("YardButton");
@@ -53,7 +56,7 @@ TEST_F(House, AWalkerStrollsAndKeepsItsOwnTintWhenAnotherMonsterIsSold) {
 }
 
 TEST_F(House, DragsAtHalfTheFingersPaceUpToItsEnd) {
-    const engine::GameObject& room = Object("Town/GameUIWnd/Bg");
+    const engine::GameObject& room = Object("Town/GameUIWnd/Room");
     // From the incubator, which a drag must not open.
     game.Drag({0, 0}, {-200, 0}, 0.2);
     EXPECT_EQ(room.position.x, -100);
@@ -110,4 +113,23 @@ TEST_F(House, ATutorialHoldsTheBackKeyAndIsSavedAtItsEnd) {
     game.Start();
     game.Until("\"Touch To Start\"");
     EXPECT_EQ(user().mUserData.Tutorial(TutorialType::Tutorial_Egg), TutorialManager::kDone);
+}
+
+// A label that overflows is a miss, which fails the step that shows it.
+TEST_F(House, EverythingThatLisaSaysFitsItsBoxInBothLanguages) {
+    Press("BtnLisa");
+    auto& talk = *Object("PopupUIWnd/LisaPopup/DialogText").GetComponent<engine::Label>();
+    auto& tip = *Object("Town/GameUIWnd/Lisa/DialogBox/InstanceBox/Label").GetComponent<engine::Label>();
+    ASSERT_TRUE(tip.isActiveAndEnabled());
+    for (const LanguageType language : {LanguageType::Korean, LanguageType::English}) {
+        user().eLanguageType = language;
+        for (const TData_NPCActive& line : Tables().mNpcActiveTable.arrayData) {
+            talk.SetKey(line.PrintLocaleName);
+            game.Step();
+        }
+        for (int number = 1; number <= 10; ++number) {
+            tip.SetKey(fmt::format("NPC_HelpTip_{:03}", number));
+            game.Step();
+        }
+    }
 }
