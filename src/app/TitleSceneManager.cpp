@@ -71,7 +71,9 @@ engine::Routine TitleSceneManager::Co_Login() {
     if (!SceneChangeManager::instance().bLogin) mGuestLoginButton->SetActive(true);
 }
 
-void TitleSceneManager::ServiceLogin() { GameServiceMgr::instance().Login(WhileAlive([this](bool isLogin) { onServiceLogin(isLogin); })); }
+void TitleSceneManager::ServiceLogin() {
+    GameServiceMgr::instance().Login(WhileAlive([this](bool isLogin) { onServiceLogin(isLogin); }));
+}
 
 void TitleSceneManager::onServiceLogin(bool isLogin) {
     GLog::TestLog(isLogin ? "onServiceLogin True" : "onServiceLogin False");

@@ -18,7 +18,8 @@ TEST(StampRules, ALineIsOpenMixedOrOfOneKind) {
     const std::pair<const char*, int> cases[] = {
         {"1,2,3", 3}, {"4, 5, 6", 1}, {"7,8,9", 0}, {"7,9", 4}, {"x,2,3", 0}, {"1,2,10", 0}, {"1,2,", 0}, {"", 0},
     };
-    for (const auto& [location, state] : cases) EXPECT_EQ(LineState(board, ParseLineCells(location)), state) << location;
+    for (const auto& [location, state] : cases)
+        EXPECT_EQ(LineState(board, ParseLineCells(location)), state) << location;
 }
 
 TEST(StampRules, TheDaysLeftIncludeToday) {
@@ -26,7 +27,8 @@ TEST(StampRules, TheDaysLeftIncludeToday) {
     board.ResetYear = 2027, board.ResetMonth = 3, board.ResetDay = 8;
     const std::pair<const char*, int> cases[] = {
         {"2027-03-01 10:00:00", 7}, {"2027-03-07 23:00:00", 1}, {"2027-03-11 10:00:00", 1}};
-    for (const auto& [now, days] : cases) EXPECT_EQ(DaysUntilReset(board, *platform::DateTime::Parse(now)), days) << now;
+    for (const auto& [now, days] : cases)
+        EXPECT_EQ(DaysUntilReset(board, *platform::DateTime::Parse(now)), days) << now;
 }
 
 TEST(Wheel, TheLastSectorTakesWhatTheOthersLeave) {
@@ -57,7 +59,8 @@ TEST_F(DailyFeatures, OneStampPaysItsCellAGreatTwiceAndABingoOnce) {
     const auto& lines = Tables().mAttendanceBingoTable.RequireList(2);
     std::map<int, int> expected;
     for (const auto& [row, factor] : {std::pair{cells[0], 1}, {lines[0], 2}, {lines[3], 1}, {cells[4], 1}}) {
-        expected.try_emplace(row->RewardItemID, Held(row->RewardItemID)).first->second += row->RewardItemAmount * factor;
+        expected.try_emplace(row->RewardItemID, Held(row->RewardItemID)).first->second +=
+            row->RewardItemAmount * factor;
     }
 
     Press("DailyBtn");
@@ -100,8 +103,8 @@ TEST_F(DailyFeatures, TheAdExchangesTheDaysStampOnce) {
 
 TEST_F(DailyFeatures, AClaimPaysOnePhaseAndAFinishedGoalSinksToTheEnd) {
     auto& records = AchieveManager::instance().mAchieveMentList;
-    const AchieveMent& talks = *std::ranges::find(records, AchievementType::AchievementType_Count_TalkLisa,
-                                                  &AchieveMent::eAchievementType);
+    const AchieveMent& talks =
+        *std::ranges::find(records, AchievementType::AchievementType_Count_TalkLisa, &AchieveMent::eAchievementType);
     user().mAchieveData.talkLisaCountData += 1'000'000;
     Press("BtnDiary");
     int claims = 0;

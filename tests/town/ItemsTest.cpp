@@ -84,7 +84,8 @@ TEST_F(ItemsTest, ANestOrACandyLeadsToItsPickerAndBackToTheBag) {
     EXPECT_EQ(HatchManager::instance().eAutoHatchType, AutoHatchType::NewHatch);
     game.Back();
 
-    for (AutoHatch_Data& slot : user().mAutoHatchDataList) slot.Id = slot.HatchType == AutoHatchType::NewHatch ? 211 : 0;
+    for (AutoHatch_Data& slot : user().mAutoHatchDataList)
+        slot.Id = slot.HatchType == AutoHatchType::NewHatch ? 211 : 0;
     game.Wait(0.5);
     Press("\"Use\"");
     EXPECT_TRUE(Says("UI_AutoHatch_Max_Tip_01"));
@@ -101,7 +102,8 @@ TEST_F(ItemsTest, ANestOrACandyLeadsToItsPickerAndBackToTheBag) {
 TEST_F(ItemsTest, ARankUpItemIsSpentExceptAtTheHighestRank) {
     // No such item ships, so the candy stands in for one.
     auto& rows = GExcelTableManager::instance().mUseItemTable.arrayData;
-    std::ranges::find(rows, kLevelCandy, &TData_UseItem::ItemID)->UseItemType = static_cast<int>(UseItemType::RankupItem);
+    std::ranges::find(rows, kLevelCandy, &TData_UseItem::ItemID)->UseItemType =
+        static_cast<int>(UseItemType::RankupItem);
     Stack(kLevelCandy).Count = 2;
     user().mUserData.Rank = kMaxRank - 1;
     for (int press = 0; press < 2; ++press) {

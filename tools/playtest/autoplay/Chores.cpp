@@ -32,7 +32,10 @@ constexpr int kItemShop = 2;
 
 /// What leads on towards the town before the prologue, which has to be sat through.
 constexpr const char* kWaysHome[] = {
-    "YearsPopup/AdultButton", "GdprPopup/TermsButton", "Title/GuestButton", "Title/Screen",
+    "YearsPopup/AdultButton",
+    "GdprPopup/TermsButton",
+    "Title/GuestButton",
+    "Title/Screen",
 };
 
 void PressCell(Hands& hands, int index, std::string_view grid = "InventoryPopup") {
