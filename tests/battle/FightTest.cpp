@@ -1,8 +1,11 @@
 #include "RunTest.h"
+#include "battle/effects/EffectManager.h"
 #include "battle/input/InputManager.h"
 #include "battle/run/EggMonster.h"
 #include "data/DesignerConfig.h"
+#include "data/ItemIds.h"
 #include "engine/anim/Animator.h"
+#include "playtest/Screen.h"
 
 namespace {
 
@@ -67,6 +70,41 @@ TEST_F(Fight, BothSidesAttackOnTheirTimersUnlessStunnedOrPaused) {
     game().Wait(1.2);
     EXPECT_EQ(Taken(), 1);
     EXPECT_EQ(ally(0).mHp + ally(4).mHp, 1999);
+}
+
+TEST_F(Fight, EveryBattleStaggersTheSlotsAgain) {
+    EnterQuietBattle(5);
+    game().Wait(1);
+    Wound(wild(), 1000);
+    WaitFor(eBattleState::Idle);
+    Explore(ExploreType::Monster);
+    WaitFor(eBattleState::Battle);
+    EXPECT_NEAR(ally(4).fStartDelay, 0.8, 0.02);
+}
+
+TEST_F(Fight, AMemberWithoutHealthSitsOutWhateverItsRecordSays) {
+    EnterTown(2);
+    record(1).Hp = 0;
+    record(1).Die = false;  // As a walk of under a minute leaves it.
+    SetOff();
+    EXPECT_FALSE(ally(1).bSpawn);
+}
+
+TEST_F(Fight, AFingerThatSlipsOnAButtonLeavesNoTrail) {
+    EnterTown();
+    user().AddMaterial(ItemIds::kAutoAttack, 1);
+    EnterQuietBattle();
+    const auto slipOn = [this](const char* button) {
+        const engine::Vec2 middle = playtest::Screen(game().world()).Find(button).at(0).object->worldPosition();
+        game().Drag(middle, middle + engine::Vec2{4, 0}, 0.1);
+        game().Wait(0.5);
+    };
+    slipOn("PauseButton");
+    EXPECT_FALSE(EffectManager::instance().ActiveSlideEffect());
+    game().Tap("ResumeButton");
+    slipOn("AutoButton");
+    EXPECT_TRUE(run().bAuto);
+    EXPECT_FALSE(EffectManager::instance().ActiveSlideEffect());
 }
 
 TEST_F(Fight, AWildMonsterGrowsWithItsLevelAndMayBeAStillPicture) {

@@ -180,6 +180,54 @@ TEST_F(Skills, SupportToolsLastTheirSecondsOnTheWholeParty) {
     EXPECT_FALSE(ally(2).isPreventDamage || wild().isSkillCoolAbnormal);
 }
 
+TEST_F(Skills, AShortStatusDoesNotCutALongerOneOff) {
+    EnterQuietBattle();
+    for (const int seconds : {3, 1}) {
+        PartyCasts({{kFriendly, AbnormalType_PreventDamage, 0, 0, static_cast<float>(seconds)},
+                    {kHostile, AbnormalType_IncreaseCooldownTime, 0, 0, static_cast<float>(seconds)}},
+                   1, 50 + seconds);
+    }
+    game().Wait(2);
+    EXPECT_TRUE(ally(0).isPreventDamage && wild().isSkillCoolAbnormal);
+    game().Wait(1.1);
+    EXPECT_FALSE(ally(0).isPreventDamage || wild().isSkillCoolAbnormal);
+}
+
+TEST_F(Skills, AHealThatComesJustAfterAFearedMemberFelledItselfDoesNotKeepTheBattleGoing) {
+    EnterQuietBattle();
+    AllyMonster& member = ally(0);
+    member.isFear = true;
+    member.mHp = 1;
+    member.mAttackSpeed = 1;
+    member.attackDelay = member.fTime = 1;
+    member.fStartDelay = -1;
+    random().Force({0, 1, 0, 0});  // The kind, no critical, itself, and the coin that fear needs.
+    game().Step();
+    ASSERT_TRUE(record(0).Die);
+    PartyCasts({{kFriendly, AbnormalType_Heal, 0, 100, 0}});
+    game().Until("FailPopup");
+}
+
+TEST_F(Skills, ThePlayersBonusEndsWithTheBattleWhetherWonOrLeft) {
+    EnterQuietBattle();
+    const auto cast = [this] {
+        PartyCasts({{kBuff, AbnormalType_Manual_Attack_All, 0, 7, 60}});
+        game().Step();
+        ASSERT_EQ(user().mBuffUserSwipePower, 7);
+    };
+    cast();
+    Wound(wild(), 1000);
+    WaitFor(eBattleState::Idle);
+    EXPECT_EQ(user().mBuffUserSwipePower, 0);
+
+    Explore(ExploreType::Monster);
+    WaitFor(eBattleState::Battle);
+    cast();
+    run().ReturnHouse();
+    game().Wait(2);
+    EXPECT_EQ(user().mBuffUserSwipePower, 0);
+}
+
 TEST_F(Skills, WhatArrivesAfterTheDefeatOrTheSceneDoesNothing) {
     EnterQuietBattle();
     PartyCasts({{kDamage, AbnormalType_Attack_Touch, 0, 1, 600}});

@@ -37,7 +37,7 @@ void AllyMonster::StatInit(int invenId) {
 void AllyMonster::Spawn(int num, int invenId, bool bRevival) {
     CreateUIObj(invenId);
     n = num;
-    fStartDelay = static_cast<float>(num) * kStartDelayPerSlot;
+    RestartStartDelay();
     ClearStatuses();
     DisableEffecAll();
     if (bRevival) {

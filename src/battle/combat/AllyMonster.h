@@ -15,6 +15,8 @@ public:
     void StatInit(int invenId);
     void Spawn(int num, int invenId, bool bRevival);
     void DeSpawn() { bSpawn = false; }
+    /// Has the member wait its slot's turn before the next battle's first attack.
+    void RestartStartDelay() { fStartDelay = static_cast<float>(n) * kStartDelayPerSlot; }
 
     void Attack() override;
     /// Fires the member's skill and restarts the party's cooldown.

@@ -194,6 +194,9 @@ void Monster_FSM::ExpireStatuses() {
 void Monster_FSM::Expire(const Abnormal& abnormal) {
     const AbnormalType type = abnormal.eAbnormalType;
     if (bool* flag = FlagOf(type)) {
+        // Another skill or a tool may have given the same status for longer.
+        const auto outlasts = [type](const Abnormal& held) { return held.eAbnormalType == type && !held.HasRunOut(); };
+        if (std::ranges::any_of(mAbnormalList, outlasts)) return;
         *flag = false;
         ShowLastingEffect(type, false);
         if (type == AbnormalType_Invincibility) HideRefusedEffects();

@@ -8,6 +8,7 @@
 #include "battle/run/GameManager.h"
 #include "battle/run/IngameManager.h"
 #include "battle/run/MapManager.h"
+#include "battle/run/StepRolls.h"
 #include "core/FadeUIPopup.h"
 #include "core/SoundManager.h"
 #include "engine/ui/Label.h"
@@ -87,7 +88,7 @@ void IngameUIWnd::BindParts() {
 }
 
 void IngameUIWnd::WriteTexts() {
-    mHeartLabel->SetText(std::to_string(User::instance().GetDifficulty() + 1));
+    mHeartLabel->SetText(std::to_string(HeartsPerStep()));
     mReturnButtonLabel->SetKey("UI_Public_BacktoHouse");
     mExploreButtonLabel->SetKey("UI_Public_Exploration");
 

@@ -13,14 +13,9 @@ namespace {
 constexpr int kRolledRows = 6;
 
 void Grant(int itemId, int amount) {
-    User& user = User::instance();
     const ItemType type = ConstUtil::GetItemType(itemId);
-    if (type == ItemType::ItemType_Exp) {
-        user.AddExp(amount, true);
-    } else if (type == ItemType::ItemType_Currency) {
-        if (itemId == ItemIds::kVorna) user.AddVorna(amount, false);
-        if (itemId == ItemIds::kGold) user.AddGold(amount, false);
-    }
+    if (type == ItemType::ItemType_Exp) User::instance().AddExp(amount, true);
+    if (type == ItemType::ItemType_Currency) ConstUtil::GetRewardItem(itemId, amount);
 }
 
 }  // namespace

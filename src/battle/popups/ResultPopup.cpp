@@ -50,7 +50,7 @@ void ResultPopup::ShowPopup() {
     CreateUIObj();
     UIPopup::ShowPopup();
     mButton2Text->SetKey("UI_Public_Button_Confirm");
-    GameServiceMgr::instance().Achievement(GameServiceIds::achievement, 100);
+    GameServiceMgr::instance().Achievement(GameServiceIds::achievement, GameServiceIds::kComplete);
     ShowRegion();
     mButton1->SetActive(true);
     mButton1->position = {-kButtonX, kButtonY};

@@ -26,11 +26,11 @@ int SumOf(const std::vector<Buff>& buffs, AbnormalType type) {
     return sum;
 }
 
-void HideSlideTrail() {
-    EffectManager::instance().ShowSlideEffect(engine::World::current().input().pointer(), false, false);
-}
-
 }  // namespace
+
+void IngameManager::HideSlideTrail() {
+    EffectManager::instance().ShowSlideEffect(world().input().pointer(), false, false);
+}
 
 void IngameManager::UpdateBattle() {
     if (bPause) return;
@@ -42,6 +42,7 @@ void IngameManager::UpdateBattle() {
     if (mMonster->GetCurrentState() == eMonsterState::Die) {
         ClearFightEffects();
         ClearAllBuff();
+        for (AllyMonster* ally : mAllyMonsterList) ally->RestartStartDelay();
         HandOver(eBattleState::Transition);
     } else if (IsPartyDown()) {
         ClearFightEffects();
@@ -57,10 +58,21 @@ void IngameManager::ClearFightEffects() {
 
 void IngameManager::SumUserBuffs() {
     for (Buff& buff : mUserBuffList) buff.UpdateDuration(world().deltaTime());
+    SetUserBonuses(SumOf(mUserBuffList, AbnormalType_Manual_Attack_Touch),
+                   SumOf(mUserBuffList, AbnormalType_Manual_Attack_Slide),
+                   SumOf(mUserBuffList, AbnormalType_Manual_Attack_Shake));
+}
+
+void IngameManager::SetUserBonuses(int touch, int slide, int shake) {
     User& user = User::instance();
-    mBuffUserTouchPower = user.mBuffUserTouchPower = SumOf(mUserBuffList, AbnormalType_Manual_Attack_Touch);
-    mBuffUserSwipePower = user.mBuffUserSwipePower = SumOf(mUserBuffList, AbnormalType_Manual_Attack_Slide);
-    mBuffUserShakePower = user.mBuffUserShakePower = SumOf(mUserBuffList, AbnormalType_Manual_Attack_Shake);
+    mBuffUserTouchPower = user.mBuffUserTouchPower = touch;
+    mBuffUserSwipePower = user.mBuffUserSwipePower = slide;
+    mBuffUserShakePower = user.mBuffUserShakePower = shake;
+}
+
+void IngameManager::OnDestroy() {
+    // The top bar shows the bonuses, and would take those of a battle that was left home with it.
+    if (User::isCreated()) SetUserBonuses(0, 0, 0);
 }
 
 void IngameManager::AddUserBuff(const Buff& mBuff) {
@@ -70,7 +82,7 @@ void IngameManager::AddUserBuff(const Buff& mBuff) {
 }
 
 void IngameManager::ClearAllBuff() {
-    mBuffUserTouchPower = mBuffUserSwipePower = mBuffUserShakePower = 0;
+    SetUserBonuses(0, 0, 0);
     for (AllyMonster* ally : mAllyMonsterList) ally->ClearAllBuff();
 }
 

@@ -11,6 +11,7 @@
 #include "battle/run/EggMonster.h"
 #include "battle/run/GameManager.h"
 #include "battle/run/MapManager.h"
+#include "battle/run/StepRolls.h"
 #include "core/Dialogs.h"
 #include "core/SoundManager.h"
 #include "data/GExcelTableManager.h"
@@ -90,6 +91,8 @@ void IngameManager::Start() {
 void IngameManager::Update() {
     FSM->Update();
     if (!bPause) UpdateTeamGauges();
+    // Nobody follows the finger now, so the release that would end its trail goes unseen.
+    if (bPause || bAuto) HideSlideTrail();
     if (FSM->IsStateChanging()) return;
     switch (GetCurrentState()) {
         case eBattleState::Explore:
@@ -128,7 +131,7 @@ void IngameManager::ExploreButton() {
     if (GetCurrentState() != eBattleState::Idle) return;
     User& user = User::instance();
     ++user.mAchieveData.explorationCountData;
-    user.UseHeart(std::min(user.GetDifficulty() + 1, user.mUserData.Heart));
+    user.UseHeart(std::min(HeartsPerStep(), user.mUserData.Heart));
     FSM->ChangeState(eBattleState::Explore, 0);
 }
 

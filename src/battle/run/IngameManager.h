@@ -61,6 +61,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     engine::Ref<Monster> mMonster;
     /// The living list: the slots of the members that can still fight, each once.
@@ -103,6 +104,7 @@ private:
     void UpdateBattle();
     void UpdateEggBattle();
     void SumUserBuffs();
+    void SetUserBonuses(int touch, int slide, int shake);
     bool IsAutoHitDue();
     void StrikeMonster();
     void PlayerHit(DamageType kind);
@@ -110,6 +112,7 @@ private:
     void HitTouchedEgg();
     void HitAllEggs();
     void ClearFightEffects();
+    void HideSlideTrail();
     void UseTool(int& equipSlot);
 
     // The two sides (IngameParty.cpp).

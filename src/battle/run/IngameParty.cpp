@@ -66,10 +66,9 @@ void IngameManager::AllyRevival(bool bAd) {
 
 void IngameManager::DropFallenAllies() {
     std::erase_if(mAllyMonsterIndexList, [&](int slot) {
-        AllyMonster& ally = *mAllyMonsterList[slot];
-        // One that fear made fell itself ends its attack idle rather than dead.
-        const eMonsterState state = ally.GetCurrentState();
-        return state == eMonsterState::Die || (state == eMonsterState::Idle && ally.GetCurrentHp() < 1);
+        // Not by its state: one that fear made fell itself ends its attack idle, and a heal may yet reach it.
+        const AllyMonster& ally = *mAllyMonsterList[slot];
+        return !ally.bSpawn || ally.GetCurrentHp() < 1;
     });
 }
 

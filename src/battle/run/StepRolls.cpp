@@ -2,6 +2,9 @@
 
 #include "data/rows/MonsterRows.h"
 #include "data/rows/WorldRows.h"
+#include "player/User.h"
+
+int HeartsPerStep() { return User::instance().GetDifficulty() + 1; }
 
 ExploreType PickStepKind(const TData_Map& row, int roll, ExploreType previous) {
     const std::pair<ExploreType, int> chances[] = {{ExploreType::Egg, row.QuimboChance},

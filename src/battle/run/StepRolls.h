@@ -11,6 +11,9 @@ struct TData_Monster;
 
 inline constexpr int kMaxWildEggs = 4;
 
+/// What a step costs at the chosen difficulty.
+int HeartsPerStep();
+
 /// The kind of step that a roll of 1 to 100 gives; one past all four chances keeps `previous`.
 ExploreType PickStepKind(const TData_Map& row, int roll, ExploreType previous);
 

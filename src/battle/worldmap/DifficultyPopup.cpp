@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/BattleSignals.h"
+#include "battle/run/StepRolls.h"
 #include "battle/widgets/EvolutionStar.h"
 #include "core/Dialogs.h"
 #include "core/IData.h"
@@ -31,16 +32,15 @@ struct RollCall {
     int alive = 0;
 };
 
-/// Counts the current team, and takes the dead mark off those who have hit points again.
+/// Counts the current team, and leaves the dead mark on just those who have no hit points.
 RollCall MusterTeam() {
     RollCall call;
     for (const int invenId : CurrentTeamSlots()) {
         if (invenId == kEmptySlot) continue;
         ++call.members;
         Monster_InvenData& member = User::instance().mMonsterInvenList.at(invenId);
-        if (member.Hp <= 0) continue;
-        member.Die = false;
-        ++call.alive;
+        member.Die = member.Hp <= 0;
+        if (!member.Die) ++call.alive;
     }
     return call;
 }
@@ -175,7 +175,7 @@ void DifficultyPopup::ExploreButton() {
     const RollCall team = MusterTeam();
     if (team.members == 0) return dialogs.ShowCommonPopup("UI_Error_NotTeam", CommonPopupType::Team);
     if (team.alive == 0) return dialogs.ShowCommonPopup("UI_Error_Dead_AllMonster", CommonPopupType::None);
-    if (ConstUtil::GetUserHeart() < User::instance().GetDifficulty() + 1) {
+    if (ConstUtil::GetUserHeart() < HeartsPerStep()) {
         BattleSignals::current().clearHubBackdrop.Emit();
         return dialogs.ShowCommonPopup("UI_Public_Stamina_Empty", CommonPopupType::Shop);
     }
