@@ -199,6 +199,14 @@ const std::vector<int>& ConstItem::GetAutoTeamInven() {
     return mTeamInvenList;
 }
 
+void ConstItem::FillCurrentTeam() {
+    const std::vector<int>& strongest = GetAutoTeamInven();
+    auto next = strongest.begin();
+    for (int& slot : User::instance().mTeamList.at(User::instance().GetCurrentTeam()).equipList) {
+        if (slot == kEmptySlot && next != strongest.end()) slot = *next++;
+    }
+}
+
 std::vector<AchieveMent> ConstItem::GetSortAchieveMentList() {
     std::vector<AchieveMent> records = AchieveManager::instance().mAchieveMentList;
     std::ranges::stable_sort(records, {}, SectionOf);

@@ -54,6 +54,8 @@ public:
     const std::vector<UseItem_InvenData*>& GetUseItemInvenList();
     /// The five strongest monsters that are neither in the current team nor out walking.
     const std::vector<int>& GetAutoTeamInven();
+    /// Puts those into the current team's empty slots, the strongest first.
+    void FillCurrentTeam();
 
     /// Those ready to claim, then the daily ones, those in progress and the finished ones.
     std::vector<AchieveMent> GetSortAchieveMentList();

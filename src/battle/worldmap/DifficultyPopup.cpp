@@ -22,11 +22,6 @@ constexpr int kFewHearts = 10;
 constexpr std::array kTips{"UI_Public_Easy_Tip", "UI_Public_Normal_Tip", "UI_Public_Hard_Tip"};
 constexpr std::array kButtonSprites{"btn_difficulty_1", "btn_difficulty_2", "btn_difficulty_3"};
 
-auto& CurrentTeamSlots() {
-    User& user = User::instance();
-    return user.mTeamList.at(user.GetCurrentTeam()).equipList;
-}
-
 struct RollCall {
     int members = 0;
     int alive = 0;
@@ -35,7 +30,8 @@ struct RollCall {
 /// Counts the current team, and leaves the dead mark on just those who have no hit points.
 RollCall MusterTeam() {
     RollCall call;
-    for (const int invenId : CurrentTeamSlots()) {
+    for (int slot = 0; slot < kTeamSize; ++slot) {
+        const int invenId = ConstUtil::GetTeamInvenId(slot);
         if (invenId == kEmptySlot) continue;
         ++call.members;
         Monster_InvenData& member = User::instance().mMonsterInvenList.at(invenId);
@@ -127,7 +123,7 @@ void DifficultyPopup::RefreshTip() {
 
 void DifficultyPopup::RefreshUI() {
     mTeamNumLabel->SetText(fmt::format("{}/{}", User::instance().GetCurrentTeam() + 1, kTeamCount));
-    for (int n = 0; n < kTeamSize; ++n) mSlots[n].Show(CurrentTeamSlots()[n]);
+    for (int n = 0; n < kTeamSize; ++n) mSlots[n].Show(ConstUtil::GetTeamInvenId(n));
 }
 
 void DifficultyPopup::Slot::Show(int invenId) const {
@@ -162,11 +158,7 @@ void DifficultyPopup::TurnTeam(int step) {
 }
 
 void DifficultyPopup::AutoTeamSetting() {
-    const std::vector<int>& strongest = NS_ConstItem::ConstItem::instance().GetAutoTeamInven();
-    auto next = strongest.begin();
-    for (int& slot : CurrentTeamSlots()) {
-        if (slot == kEmptySlot && next != strongest.end()) slot = *next++;
-    }
+    NS_ConstItem::ConstItem::instance().FillCurrentTeam();
     RefreshUI();
 }
 

@@ -48,11 +48,7 @@ void StartAutoHatch() {
 }
 
 void FillTeam() {
-    const std::vector<int>& candidates = NS_ConstItem::ConstItem::instance().GetAutoTeamInven();
-    auto next = candidates.begin();
-    for (int& slot : CurrentTeamSlots()) {
-        if (slot == kEmptySlot && next != candidates.end()) slot = *next++;
-    }
+    NS_ConstItem::ConstItem::instance().FillCurrentTeam();
     CollectionHost::current().TeamInfoRefresh();
 }
 
