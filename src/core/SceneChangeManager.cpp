@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/Consent.h"
 #include "core/SoundManager.h"
 #include "platform/Device.h"
 
@@ -31,7 +32,7 @@ void SceneChangeManager::AwakeSelf() {
 }
 
 Routine SceneChangeManager::InitializeRoutine() {
-    if (world().device().store.Has("AccessTerms")) {
+    if (HasConsented(world().device().store)) {
         co_await LoadTitleScene();
     } else {
         world().Slot<SceneFlow>().consentNeeded.Emit();

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Consent.h"
 #include "core/Dialogs.h"
 #include "core/GLog.h"
 #include "data/DesignerConfig.h"
@@ -141,7 +142,7 @@ void User::RepairDeviceSave() {
     platform::Store& store = Store();
     if (!TryLoadFromDevice()) {
         const std::array<std::pair<const char*, std::string>, 2> choices = {
-            {{"AccessTerms", store.GetString("AccessTerms")}, {"Language", store.GetString("Language")}}};
+            {{kConsentFlag, store.GetString(kConsentFlag)}, {"Language", store.GetString("Language")}}};
         if (store.SetAsideAndRestoreSnapshot() && !TryLoadFromDevice()) store.SetAside();
         for (const auto& [flag, value] : choices) {
             if (!value.empty()) store.SetString(flag, value);

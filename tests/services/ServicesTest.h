@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "core/Consent.h"
 #include "core/Dialogs.h"
 #include "data/GExcelTableManager.h"
 #include "player/User.h"
 #include "playtest/Driver.h"
-#include "services/Consent.h"
 #include "services/GameServiceMgr.h"
 
 /// The services and a loaded player in an empty scene.

@@ -17,14 +17,14 @@ UseItem_InvenData* ItemStack(AutoHatchType type) {
     return stack == stacks.end() ? nullptr : &*stack;
 }
 
-AutoHatch_Data* FreeSlot(AutoHatchType type) {
+}  // namespace
+
+AutoHatch_Data* FreeAutoHatchSlot(AutoHatchType type) {
     for (AutoHatch_Data& slot : User::instance().mAutoHatchDataList) {
         if (slot.HatchType == type && slot.Id == 0) return &slot;
     }
     return nullptr;
 }
-
-}  // namespace
 
 int AutoHatchItemId(AutoHatchType type) {
     return type == AutoHatchType::OldHatch ? ItemIds::kOldHatchBox : ItemIds::kNewHatchBox;
@@ -40,7 +40,7 @@ void PlaceAutoHatchEgg() {
     HatchManager& hatch = HatchManager::instance();
     User& user = User::instance();
     const AutoHatchType type = hatch.eAutoHatchType;
-    AutoHatch_Data* slot = FreeSlot(type);
+    AutoHatch_Data* slot = FreeAutoHatchSlot(type);
     if (!slot || hatch.invenHatchList.empty() || !CheckAutoHatchItem(type)) return;
 
     UseItem_InvenData& item = *ItemStack(type);

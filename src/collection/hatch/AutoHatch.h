@@ -4,6 +4,9 @@
 
 struct AutoHatch_Data;
 
+/// The first slot of this kind that has no egg; null when all are taken.
+AutoHatch_Data* FreeAutoHatchSlot(AutoHatchType type);
+
 /// The item that a slot of this kind uses up.
 int AutoHatchItemId(AutoHatchType type);
 

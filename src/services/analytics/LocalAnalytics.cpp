@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "services/Consent.h"
+#include "core/Consent.h"
 
 void LocalAnalytics::SetUserId(const std::string& id) {
     mUserId = id;

@@ -1,9 +1,9 @@
 #include "services/dialogs/AccessTermsPopup.h"
 
+#include "core/Consent.h"
 #include "core/GLog.h"
 #include "core/SceneChangeManager.h"
 #include "core/VornaCommon.h"
-#include "services/Consent.h"
 #include "services/Provider.h"
 #include "services/web/Addresses.h"
 #include "services/web/BrowserPage.h"

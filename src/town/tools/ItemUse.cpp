@@ -1,5 +1,6 @@
 #include "town/tools/ItemUse.h"
 
+#include "collection/hatch/AutoHatch.h"
 #include "collection/hatch/HatchManager.h"
 #include "data/ItemIds.h"
 #include "player/ConstUtil.h"
@@ -17,11 +18,6 @@ bool CheckStock(const UseItem_InvenData& stack) {
     return stack.Count >= 1;
 }
 
-bool HasFreeHatchSlot(AutoHatchType type) {
-    return std::ranges::any_of(User::instance().mAutoHatchDataList,
-                               [&](const AutoHatch_Data& slot) { return slot.HatchType == type && slot.Id == 0; });
-}
-
 AutoHatchType HatchTypeOf(int itemId) {
     if (itemId == ItemIds::kNewHatchBox) return AutoHatchType::NewHatch;
     return itemId == ItemIds::kOldHatchBox ? AutoHatchType::OldHatch : AutoHatchType::None;
@@ -32,7 +28,7 @@ void PickEggFor(const UseItem_InvenData& stack, ItemScreen screen) {
     type = AutoHatchType::None;
     if (!CheckStock(stack)) return;
     type = HatchTypeOf(stack.Id);
-    if (screen == ItemScreen::Bag && !HasFreeHatchSlot(type)) return Refuse("UI_AutoHatch_Max_Tip_01");
+    if (screen == ItemScreen::Bag && !FreeAutoHatchSlot(type)) return Refuse("UI_AutoHatch_Max_Tip_01");
     PopupUIWnd::instance().ShowEggInven(true);
 }
 
