@@ -73,6 +73,8 @@ TEST_F(ShopTest, RefusesWhatCannotBePaidOrKept) {
     EXPECT_EQ(CheckPurchase(stone, 2), NoRoom);
     Stack(kStone).Count = kMaxStack;
     EXPECT_EQ(CheckPurchase(stone, 1), NoRoom);
+    Stack(ItemIds::kOldHatchBox).Count = kMaxStack;
+    EXPECT_EQ(CheckPurchase(Goods(kGoldPrice, 1, ItemIds::kOldHatchBox, 1), 1), NoRoom);
     Stack(kStone).Count = 0;
     user().useItemInvenMaxCount = static_cast<int>(user().mUseItemInvenList.size());
     EXPECT_EQ(CheckPurchase(stone, 1), NoRoom);

@@ -27,14 +27,13 @@ int& PurseFor(const TData_Goods& goods) {
     return CostsVorna(goods) ? profile.Vorna : profile.Gold;
 }
 
-// The tool screen has one row for each tool, so a second stack of a tool would be out of the player's reach.
+// The tool screen and the incubators reach only an item's first stack.
 bool HasRoomFor(int itemId, int amount) {
     const User& user = User::instance();
-    const auto overflowsTool = [&](const UseItem_InvenData& stack) {
-        return stack.Id == itemId && stack.InventoryValue == UseItem_InvenData::kToolScreen &&
-               amount > kMaxStack - stack.Count;
+    const auto overflows = [&](const UseItem_InvenData& stack) {
+        return stack.Id == itemId && amount > kMaxStack - stack.Count;
     };
-    return user.CanHoldUseItem(itemId, amount) && std::ranges::none_of(user.mUseItemInvenList, overflowsTool);
+    return user.CanHoldUseItem(itemId, amount) && std::ranges::none_of(user.mUseItemInvenList, overflows);
 }
 
 void Grant(const TData_Goods& goods, int amount) {

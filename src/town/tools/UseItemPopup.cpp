@@ -43,7 +43,7 @@ void UseItemPopup::CreateUIObj() {
     Bind(mScrollView, "Scroll View");
     Bind(mGlasses, "NoItemPopup/Icon/Glasses");
     mScrollView->InitializeScrollView<UseScrollItem>([this](int index, UIScrollViewRecycle::Node& row, bool) {
-        row.As<UseScrollItem>()->SetItem(*mUseItemInvenList.at(index));
+        row.As<UseScrollItem>()->SetItem(User::instance().mUseItemInvenList.at(mUseItemInvenList.at(index)));
     });
 }
 
@@ -55,7 +55,10 @@ void UseItemPopup::ShowPopup() {
 }
 
 void UseItemPopup::Refresh() {
-    mUseItemInvenList = NS_ConstItem::ConstItem::instance().GetUseItemInvenList();
+    mUseItemInvenList.clear();
+    for (const UseItem_InvenData* stack : NS_ConstItem::ConstItem::instance().GetUseItemInvenList()) {
+        mUseItemInvenList.push_back(stack->InvenNum);
+    }
     mScrollView->UpdateScrollView(static_cast<int>(mUseItemInvenList.size()));
     ShowGlasses(true);
     Child("NoItemPopup")->SetActive(mUseItemInvenList.empty());

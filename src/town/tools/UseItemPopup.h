@@ -28,8 +28,8 @@ public:
     /// Takes the duck's sunglasses, or gives them back.
     void OnClickGlasses() { ShowGlasses(!mGlasses->activeSelf()); }
 
-    /// The stacks shown.
-    std::vector<UseItem_InvenData*> mUseItemInvenList;
+    /// The stacks shown, by their positions in the player's list, which a reward may make grow at any time.
+    std::vector<int> mUseItemInvenList;
 
 private:
     void ShowGlasses(bool worn);
