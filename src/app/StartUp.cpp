@@ -5,6 +5,7 @@
 #include "battle/input/InputManager.h"
 #include "collection/grid/SellManager.h"
 #include "collection/growth/UpgradeManager.h"
+#include "collection/hatch/HatchPopup.h"
 #include "core/Dialogs.h"
 #include "core/SceneChangeManager.h"
 #include "core/SoundManager.h"
@@ -67,8 +68,19 @@ void ArriveInTown() {
     AskForReviewOnce();
 }
 
+/// A notice needs its text, must not replace another message, and would take the back step that ends a hatch.
+bool HasRoomForNotice() {
+    const PopupUIWnd& hub = PopupUIWnd::instance();
+    return SceneChangeManager::instance().bPreLoad && !hub.HasOverlay() && !hub.mHatchPopup->isActiveAndEnabled();
+}
+
+engine::Routine FailedSaveNoticeRoutine() {
+    co_await engine::Until(HasRoomForNotice);
+    Dialogs::current().ShowMessage("UI_Save_Failed");
+}
+
 void TellOfFailedSave(const std::string&) {
-    if (TablesAreLoaded()) Dialogs::current().ShowMessage("UI_Save_Failed");
+    if (SceneChangeManager::isCreated()) SceneChangeManager::instance().StartRoutine(FailedSaveNoticeRoutine());
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "core/SceneChangeManager.h"
 #include "core/SoundManager.h"
 #include "engine/scene/Attributes.h"
+#include "engine/ui/Input.h"
 #include "platform/Device.h"
 #include "player/User.h"
 #include "services/GameServiceMgr.h"
+#include "town/hub/PopupUIWnd.h"
 
 void TitleSceneManager::Declare(engine::Handlers<TitleSceneManager>& handlers) {
     handlers.Add("ServiceLogin", &TitleSceneManager::ServiceLogin);
@@ -45,6 +47,7 @@ void TitleSceneManager::Update() {
     const SceneChangeManager& flow = SceneChangeManager::instance();
     mLoadingLabel->SetText(flow.GetCurrentLoadStr());
     if (!flow.bPreLoad || bSceneChange) return;
+    if (world().input().backPressed()) PopupUIWnd::instance().BackButton(true);
     if (eLanguageType != User::instance().eLanguageType) ShowLanguage(User::instance().eLanguageType);
     if (mLoadingLabel_TweenAlpha->enabled()) return;
     mLanguageButton->SetActive(true);
@@ -91,7 +94,9 @@ void TitleSceneManager::BeginLoading() {
     SceneChangeManager::instance().StartPreLoad();
 }
 
-void TitleSceneManager::LanguageButton() { Dialogs::current().ShowLanguagePopup(); }
+void TitleSceneManager::LanguageButton() {
+    if (!bSceneChange) Dialogs::current().ShowLanguagePopup();
+}
 
 void TitleSceneManager::ButtonPress() { SoundManager::instance().ButtonPress(); }
 

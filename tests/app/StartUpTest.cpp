@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/SceneChangeManager.h"
+#include "player/ConstUtil.h"
 #include "playtest/Driver.h"
 #include "support/LoopbackServer.h"
 
@@ -84,6 +85,47 @@ TEST(StartUp, AStoredLanguageBeatsTheDevices) {
     game.SetFlag("Language", "En");
     game.Start();
     game.Until("\"Select Language\"");
+}
+
+bool Says(Driver& game, const char* key) { return game.IsVisible('"' + ConstUtil::GetLocaleText(key) + '"'); }
+
+TEST(StartUp, ADiskThatIsFullFromTheConsentOnIsReportedOnceOnTheTitle) {
+    Driver game({.device = {}});
+    game.device().memory->full = true;
+    game.Start();
+    game.Wait(1);
+    game.Tap("CheckItem/CheckBox");
+    game.Tap("AccessPopup/ConfirmButton");
+    game.Until(kReady);
+    game.Wait(1);
+    EXPECT_TRUE(Says(game, "UI_Save_Failed"));
+    game.Tap("CommonPopup/Popup/ConfirmButton");
+    game.Wait(3);
+    game.Tap("Title/Screen");
+    game.Wait(1);
+    EXPECT_EQ(game.world().sceneName(), "CutScene");
+    EXPECT_FALSE(game.IsVisible("CommonPopup"));
+}
+
+TEST(StartUp, ADamagedSaveOnAFullDiskGivesBothNoticesAndTheBackKeyClosesEach) {
+    Driver game({.device = {}});
+    StartWithConsent(game);
+    game.Until(kReady);
+    game.Stop();
+    game.SetRecord("UserData", "1/5/0");
+    game.device().memory->full = true;
+    game.Start();
+    game.Until(kReady);
+    for (const char* notice : {"UI_Save_Restored", "UI_Save_Failed"}) {
+        game.Wait(1);
+        EXPECT_TRUE(Says(game, notice)) << game.DescribeScreen();
+        game.Back();
+    }
+    game.Wait(1);
+    game.Tap("LanguageButton");
+    game.Until("LanguagePopup");
+    game.Back();
+    game.Tap("Title/Screen");
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ TEST_F(DailyFeatures, TheWheelStopsOnThePrizeThatItPaysAndThenOffersTheAdWheel) 
         const auto& prizes = Tables().mRouletteTable.RequireList(type);
         for (const TData_Roulette* prize : prizes) before[prize->RewardItemID] = Held(prize->RewardItemID);
         game.Tap("ButtonConfirm");
+        if (type == 1) game.Back();  // It must not cost the prize.
         game.Until("ItemGetPopup");
 
         const TData_Roulette& prize = *prizes.at(wheel.randomValue);
@@ -187,6 +188,10 @@ TEST_F(DailyFeatures, TheWheelStopsOnThePrizeThatItPaysAndThenOffersTheAdWheel) 
     }
     game.Wait(0.1);
     EXPECT_FALSE(hub().HasOpenPopup());
+
+    hub().ShowRoullettePopup();
+    game.Back();
+    EXPECT_FALSE(hub().HasOpenPopup()) << "a wheel at rest can be left";
 }
 
 }  // namespace

@@ -96,6 +96,15 @@ TEST_F(Hub, ALoneMessageLeavesNothingOverTheTown) {
     EXPECT_TRUE(game.IsVisible("ShopPopup"));
 }
 
+TEST_F(Hub, AMessageOutlastsTheScreenBeneathIt) {
+    Press("OptionBtn");
+    hub().ShowMessage("UI_Error_Retry");
+    hub().CloseUIWnd();
+    game.Wait(0.6);
+    Press("CommonPopup/Popup/ConfirmButton");
+    Press("ShopBtn");
+}
+
 TEST_F(Hub, WarnsOfFewFreeSlotsOverTheOpenMap) {
     struct Case {
         int monsterSlots, eggSlots;

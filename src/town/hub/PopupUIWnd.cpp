@@ -213,6 +213,8 @@ void PopupUIWnd::CloseUIWnd() {
     if (UpgradeManager::instance().bIsUpgrade) return;
     CloseAllPopup();
     WalkManager::instance().DropEdits();
+    // A message that nobody has answered outlasts the screen beneath it.
+    if (mCommonPopup->isActiveAndEnabled()) return ShowDefaultUIWnd();
     SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include "core/SoundManager.h"
 #include "data/GExcelTableManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "player/ConstUtil.h"
@@ -63,6 +64,7 @@ void RoullettePopup::CreateUIObj() {
 void RoullettePopup::ShowPopup() {
     StopAllRoutines();
     UIPopup::ShowPopup();
+    world().input().ClaimBack(*this, [this] { BackKey(); });
     Offer(true, "RoulletteApear");
     SoundManager::instance().PlaySFX("RoullettePopup");
 }
@@ -145,6 +147,12 @@ engine::Routine RoullettePopup::RewardRoutine(int itemId, int amount) {
     hub.ShowItemGetPopup(itemId, amount, true, ItemGetPopupType::None);
     co_await engine::Seconds(kPrizeSeconds);
     while (hub.CheckItemGetPopup()) co_await engine::NextFrame();
+}
+
+void RoullettePopup::BackKey() {
+    PopupUIWnd& hub = PopupUIWnd::instance();
+    if (hub.HasOverlay()) return hub.BackButton(true);
+    if (!IsBusy()) PopupClose();
 }
 
 void RoullettePopup::PopupClose() { PopupUIWnd::instance().CloseUIWnd(); }

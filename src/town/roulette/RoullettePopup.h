@@ -48,6 +48,8 @@ public:
 
 private:
     const Rows& CurrentRows() const;
+    /// Closes the prize or leaves the wheel, but never a spin whose prize is still to come.
+    void BackKey();
     void Offer(bool free, const char* entrance);
     engine::Routine TurnRoutine();
     engine::Routine SpinRoutine(float finalAngle);
