@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/VirtualDevice.h"
@@ -47,6 +48,21 @@ void ExpectColor(std::uint32_t pixel, int red, int green, int blue) {
     EXPECT_NEAR(pixel >> 16 & 0xFF, red, 2);
     EXPECT_NEAR(pixel >> 8 & 0xFF, green, 2);
     EXPECT_NEAR(pixel & 0xFF, blue, 2);
+}
+
+TEST_F(RendererTest, ALargePictureLooksTheSameInPatchesAsInOnePiece) {
+    const TextureId arena = renderer.LoadTexture(device.files.Find("Bg/Game/Beach/Day_Beach_Zone.png").value());
+    const auto drawn = [&](Rect uv) {
+        Draw(kScreen, {200, 0, 200, 255});
+        Draw({-13.3f, 7.7f, 741, 1203}, {}, arena, Blend::Normal, uv);
+        return Shoot();
+    };
+    const Image patched = drawn({0, 0, 1, 1});
+    const Image whole = drawn({1e-7f, 0, 1, 1});
+    const auto alike = [](std::uint32_t a, std::uint32_t b) {
+        return std::abs(int(a >> 8 & 0xFF) - int(b >> 8 & 0xFF)) < 8;
+    };
+    EXPECT_TRUE(std::ranges::equal(patched.pixels, whole.pixels, alike));
 }
 
 TEST_F(RendererTest, BlendsInOrderAndAdds) {

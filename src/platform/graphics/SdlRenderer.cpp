@@ -12,6 +12,7 @@ constexpr int kGlyphPageSize = 1024;
 /// Resizing the window asks for every glyph at ever new sizes; past this many pages the cache starts afresh.
 constexpr std::size_t kMostGlyphPages = 8;
 constexpr int kMostHalvings = 8;
+constexpr std::size_t kLargePicturePixels = 400 * 400;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -34,6 +35,12 @@ Image PaddedWhite(const GlyphBitmap& bitmap) {
         }
     }
     return image;
+}
+
+/// Patches of a turned picture would not meet exactly, and those of a gradient would need colours of their own.
+bool IsWholeUprightPicture(std::span<const Vertex> quad) {
+    return quad.size() == 4 && quad[0].u == 0 && quad[0].v == 0 && quad[2].u == 1 && quad[2].v == 1 &&
+           quad[0].y == quad[1].y && quad[0].x == quad[3].x && quad[0].color == quad[2].color;
 }
 
 void Upload(SDL_Texture* texture, const Image& image, int x, int y) {
@@ -59,7 +66,8 @@ TextureId SdlRenderer::AddTexture(const Image& image) {
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) return kNoTexture;
     Upload(texture.get(), image, 0, 0);
-    mTextures[++mLastTexture] = {std::move(texture), IsOpaque(image)};
+    Texture& added = mTextures[++mLastTexture] = {std::move(texture), IsOpaque(image)};
+    if (!added.opaque && image.pixels.size() >= kLargePicturePixels) added.patches = FindPatches(image);
     return mLastTexture;
 }
 
@@ -121,16 +129,22 @@ void SdlRenderer::BeginFrame() {
 }
 
 void SdlRenderer::DrawQuads(TextureId id, std::span<const Vertex> vertices, Blend blend) {
-    SDL_Texture* texture = nullptr;
-    bool opaque = blend == Blend::Normal;
-    if (id != kNoTexture) {
-        const auto found = mTextures.find(id);
-        if (found == mTextures.end()) return;
-        texture = found->second.handle.get();
-        opaque = opaque && found->second.opaque;
-    }
     // Blending is the dearest part of a full-screen picture on a software rasteriser.
-    opaque = opaque && std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+    const bool solid = blend == Blend::Normal &&
+                       std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
+    if (id == kNoTexture) return Gather(nullptr, vertices, blend, solid);
+    const auto found = mTextures.find(id);
+    if (found == mTextures.end()) return;
+    const Texture& texture = found->second;
+    if (texture.patches.empty() || !IsWholeUprightPicture(vertices)) {
+        return Gather(texture.handle.get(), vertices, blend, solid && texture.opaque);
+    }
+    for (const Patch& patch : texture.patches) {
+        Gather(texture.handle.get(), CutQuad(vertices.first<4>(), patch.area), blend, solid && patch.opaque);
+    }
+}
+
+void SdlRenderer::Gather(SDL_Texture* texture, std::span<const Vertex> vertices, Blend blend, bool opaque) {
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
     if (texture != mBatchTexture || mode != mBatchBlend) Flush();
     mBatchTexture = texture;

@@ -6,6 +6,7 @@
 #include "platform/Renderer.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Letterbox.h"
+#include "platform/graphics/Patches.h"
 #include "platform/graphics/SdlWindow.h"
 #include "platform/graphics/ShelfPacker.h"
 
@@ -35,6 +36,8 @@ private:
     struct Texture {
         TexturePtr handle;
         bool opaque = false;
+        /// Only for a large picture that is not opaque.
+        std::vector<Patch> patches = {};
     };
     struct GlyphPage {
         TextureId texture;
@@ -45,6 +48,7 @@ private:
     GlyphImage AddGlyph(const GlyphBitmap& bitmap);
     void ForgetGlyphs();
     void FitToWindow();
+    void Gather(SDL_Texture* texture, std::span<const Vertex> vertices, Blend blend, bool opaque);
     void Flush();
 
     std::unique_ptr<SdlWindow> mWindow;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "platform/Renderer.h"
+#include "platform/graphics/Image.h"
+
+namespace platform {
+
+/// A rectangle of a picture in which something shows, in fractions of the picture.
+struct Patch {
+    Rect area;
+    bool opaque = false;
+};
+
+/// Cuts a picture into patches, leaving out where it is clear. A software rasteriser pays for every pixel of a quad,
+/// and twice for one that it must blend, so a large picture is drawn patch by patch. The opaque patches come first.
+std::vector<Patch> FindPatches(const Image& image);
+
+/// The part of a quad that shows `area`; the quad shows a whole picture, from its top left corner clockwise.
+std::array<Vertex, 4> CutQuad(std::span<const Vertex, 4> quad, const Rect& area);
+
+}  // namespace platform
