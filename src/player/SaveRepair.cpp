@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/GExcelTableManager.h"
+#include "platform/Store.h"
 #include "player/User.h"
 #include "player/records/RecordText.h"
 
@@ -92,6 +93,12 @@ void AlignUseItems(SavedState& state) {
 }
 
 }  // namespace
+
+void NoteSaveDamage(platform::Store& store) {
+    if (!store.WasDamaged()) return;
+    store.SetInt(kDamageFlag, 1);
+    store.Commit();
+}
 
 void RepairLoadedState(SavedState& state) {
     CheckMonsters(state);

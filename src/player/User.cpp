@@ -18,9 +18,10 @@
 namespace {
 
 constexpr const char* kCloudCategory = "GameData";
-/// Stored once the device's save is the one that counts; until then a signed-in start reads the cloud slot.
+/// How the last save was loaded; a signed-in start that finds none reads the cloud slot.
 constexpr const char* kLoginTypeFlag = "LoginType";
-/// Stored while the cloud slot may hold progress that the device lacks; nothing is uploaded meanwhile.
+/// Stored while the cloud slot may hold progress that the device lacks: nothing is uploaded meanwhile, and a
+/// signed-in start reads the slot.
 constexpr const char* kCloudUnreadFlag = "CloudUnread";
 /// Followed by a number: a whole save that lost to a further one, as a cloud blob.
 constexpr const char* kSetAsideKey = "SetAsideSave_";
@@ -63,7 +64,7 @@ void User::Init() {
     eLanguageType = StoredOrDeviceLanguage(world().device());
     RepairDeviceSave();
 
-    if (PlayerServices::current().IsLogin() && !Store().Has(kLoginTypeFlag)) {
+    if (PlayerServices::current().IsLogin() && (!Store().Has(kLoginTypeFlag) || Store().Has(kCloudUnreadFlag))) {
         Load(true);
         StartClocks();
         return;
@@ -83,6 +84,10 @@ void User::BuildStartingState() {
     mTeamList[0].equipList[0] = 0;
 
     const GExcelTableManager& tables = Tables();
+    // These tables give the save its shape: played without their rows, it would be written back with parts missing.
+    tables.mUseItemTable.RequireAt(0);
+    tables.mDecoItemTable.RequireAt(0);
+    tables.mNpcActiveTypeTable.RequireAt(0);
     for (int i = 0; i < tables.mUseItemTable.Count(); ++i) {
         mUseItemInvenList.push_back(UseItem_InvenData::Create(i, tables.mUseItemTable.arrayData[i].ItemID, 0));
     }
@@ -148,7 +153,8 @@ void User::RepairDeviceSave() {
             if (!value.empty()) store.SetString(flag, value);
         }
     }
-    if (store.WasDamaged()) {
+    NoteSaveDamage(store);
+    if (store.Has(kDamageFlag)) {
         // What is left on the device may well be older than the cloud slot.
         store.Delete(kLoginTypeFlag);
         store.SetInt(kCloudUnreadFlag, 1);
@@ -163,7 +169,11 @@ void User::Load(bool bCloud) {
     }
     BuildStartingState();
     LoadRecords(false);
-    if (!Store().Has(kCloudUnreadFlag)) Store().SetString(kLoginTypeFlag, "Guest");
+    if (!Store().Has(kCloudUnreadFlag)) {
+        // A first start whose sign-in failed has not seen the slot, and must not replace it with a new game later.
+        if (!Store().Has(kLoginTypeFlag)) Store().SetInt(kCloudUnreadFlag, 1);
+        Store().SetString(kLoginTypeFlag, "Guest");
+    }
     FinishLoad();
 }
 
@@ -211,8 +221,10 @@ void User::FinishLoad() {
 
 /// Keeps the save that has just loaded well to fall back on, and tells the player if it is not the one they left.
 void User::AnnounceLoadedSave() {
+    const bool damaged = Store().Has(kDamageFlag);
+    Store().Delete(kDamageFlag);
     Store().TakeSnapshot();
-    if (!Store().WasDamaged()) return;
+    if (!damaged) return;
     const bool restored = !mUserData.strLoadData.empty();
     Dialogs::current().ShowMessage(restored ? "UI_Save_Restored" : "UI_Save_StartedOver");
 }

@@ -172,11 +172,16 @@ TEST_F(SavingTest, WithoutAGoodCopyANewGameBeginsAndKeepsThePlayersChoices) {
     EXPECT_THAT(dialogs.shown, ElementsAre("UI_Save_StartedOver"));
 }
 
-TEST_F(SavingTest, ABrokenTableIsNotTakenForADamagedSave) {
-    Start();
-    Kill();
-    tables.Clear("Player");
-    EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<TableError>(HasSubstr("Player table")));
+TEST_F(SavingTest, ABrokenTableIsNotTakenForADamagedSaveAndCostsThePlayerNothing) {
+    for (const auto& [key, text] : kFullSave) SetRecord(key, text);
+    const platform::StoreContents before = device.memory->saved;
+    for (const std::string table : {"Player", "Monster", "Item", "Quimbo", "UseItem", "DecoItem", "NPCActiveType"}) {
+        tables = FixtureTables::SmallGame();
+        tables.Clear(table);
+        EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<TableError>(HasSubstr(table + " table")));
+        Kill();
+        EXPECT_EQ(device.memory->saved, before) << table;
+    }
     EXPECT_THAT(device.memory->keptAside, IsEmpty());
 }
 
@@ -252,6 +257,18 @@ TEST_F(CloudTest, ASlotThatWasNotReadIsNeverOverwritten) {
         EXPECT_FALSE(store().Has("LoginType"));
     }
     EXPECT_THAT(services.uploads, IsEmpty());
+}
+
+TEST_F(CloudTest, AFirstStartWithoutSignInDoesNotCostThePlayerTheSlot) {
+    services.signedIn = false;
+    Start();
+    services.signedIn = true;
+    user().Save(true);
+
+    StartAndReply(true, FullBlob());
+    EXPECT_EQ(user().mUserData.Gold, 300);
+    EXPECT_THAT(services.uploads, IsEmpty());
+    EXPECT_TRUE(Restart().bLoad) << "the slot is read only once";
 }
 
 TEST_F(CloudTest, OfTwoSavesTheFurtherIsPlayedAndTheOtherKept) {
