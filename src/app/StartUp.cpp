@@ -10,8 +10,10 @@
 #include "core/SceneChangeManager.h"
 #include "core/SoundManager.h"
 #include "data/GExcelTableManager.h"
+#include "data/TableError.h"
 #include "platform/Device.h"
 #include "player/ConstUtil.h"
+#include "player/SaveRepair.h"
 #include "player/User.h"
 #include "player/rewards/AchieveManager.h"
 #include "player/rewards/RandomBoxManager.h"
@@ -21,12 +23,18 @@
 
 namespace {
 
+bool TablesAreLoaded() { return GExcelTableManager::isCreated() && Tables().bLoad; }
+
+// A broken table or a missing row holds the chain for good, so each link has the title say what is wrong.
+
 template <class T>
 Utils::Manager& BringUp() {
-    return T::instance();
+    T& manager = T::instance();
+    const std::vector<std::string>& misses = manager.world().misses();
+    if (!manager.bLoad && !misses.empty()) SceneChangeManager::instance().SetLoadStr(misses.back());
+    return manager;
 }
 
-/// Broken tables hold the chain for good, so the title says what is wrong with them.
 Utils::Manager& BringUpTables() {
     GExcelTableManager& tables = GExcelTableManager::instance();
     if (!tables.bLoad) SceneChangeManager::instance().SetLoadStr(tables.loadError);
@@ -34,11 +42,14 @@ Utils::Manager& BringUpTables() {
 }
 
 Utils::Manager& BringUpUser() {
-    User::instance().Init();
+    try {
+        User::instance().Init();
+    } catch (const TableError& error) {
+        SceneChangeManager::instance().SetLoadStr(error.what());
+        throw;
+    }
     return User::instance();
 }
-
-bool TablesAreLoaded() { return GExcelTableManager::isCreated() && Tables().bLoad; }
 
 void PlayMusic(BgmType music) {
     SoundManager::instance().SetBGM(music);
@@ -63,7 +74,7 @@ void ArriveInTown() {
     PlayMusic(BgmType::House);
     TopUIWnd::instance().ChangeMode(false);
     const bool firstArrival = std::exchange(SceneChangeManager::instance().sceneChangeCount, 1) == 0;
-    if (firstArrival && User::instance().mUserData.Tutorial(TutorialType::Tutorial_1) > 0)
+    if (firstArrival && User::instance().mUserData.Tutorial(TutorialType::Tutorial_1) != 0)
         PopupUIWnd::instance().ShowAttendPopup();
     AskForReviewOnce();
 }
@@ -86,6 +97,7 @@ void TellOfFailedSave(const std::string&) {
 }  // namespace
 
 void WireStartUp(engine::World& world) {
+    NoteSaveDamage(world.device().store);
     world.Slot<SceneFlow>().preloadChain = {
         BringUpTables,
         BringUpUser,

@@ -56,13 +56,40 @@ TEST(StartUp, NothingIsSentWithoutAnAddressOrBeforeTheConsent) {
 }
 
 TEST(StartUp, TheTitleNamesABrokenTable) {
-    const platform::TemporaryFolder assets;
-    platform::WriteFile(assets.path() / "DataTable/ShopTable.xml", "<DataTable><Datas>");
-    Driver game({.device = {.assetOverrides = {assets.path()}}});
+    const struct {
+        std::string table, text, complaint;
+    } cases[] = {
+        {"Shop", "<DataTable><Datas>", "ShopTable.xml"},
+        {"DecoItem", "", "DecoItem table"},
+        {"ItemBox", "<DataTable><Datas><data ItemID='999999'/></Datas></DataTable>", "ItemID 999999"},
+    };
+    for (const auto& [table, text, complaint] : cases) {
+        const platform::TemporaryFolder assets;
+        platform::WriteFile(assets.path() / "DataTable" / (table + "Table.xml"), text);
+        Driver game({.device = {.assetOverrides = {assets.path()}}});
+        StartWithConsent(game);
+        EXPECT_THROW(game.Wait(1), playtest::Failure);
+        game.Wait(1);
+        EXPECT_THAT(game.DescribeScreen(), HasSubstr(complaint));
+    }
+}
+
+TEST(StartUp, ThePlayerHearsOfDamageOnceEvenIfTheRunThatFoundItEndsEarly) {
+    Driver game({.device = {}});
     StartWithConsent(game);
-    EXPECT_THROW(game.Wait(1), playtest::Failure);
-    game.Wait(1);
-    EXPECT_THAT(game.DescribeScreen(), HasSubstr("ShopTable"));
+    game.Until(kReady);
+    game.device().memory->corrupt = true;
+    game.Kill();
+    game.Start();
+    game.Kill();
+
+    for (const bool told : {true, false}) {
+        game.Start();
+        game.Until(kReady);
+        game.Wait(1);
+        EXPECT_EQ(game.DescribeScreen().find("Your save was damaged") != std::string::npos, told);
+        game.Stop();
+    }
 }
 
 TEST(StartUp, ASecondSceneChangeDuringTheFirstIsIgnored) {
