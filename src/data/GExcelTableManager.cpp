@@ -1,5 +1,10 @@
 #include "data/GExcelTableManager.h"
 
+const GExcelTableManager& Tables() { return GExcelTableManager::instance(); }
+
+GExcelTableManager::GExcelTableManager() = default;
+GExcelTableManager::~GExcelTableManager() = default;
+
 void GExcelTableManager::Awake() {
     object().MakePersistent();
     Init();

@@ -61,9 +61,13 @@ public:
     /// Why the tables are not loaded, naming the file.
     std::string loadError;
 
+    // Defined out of line, or every file that reads a table would compile all 32 containers.
+    GExcelTableManager();
+    ~GExcelTableManager() override;
+
     void Awake() override;
     void OnApplicationQuit() override;
 };
 
 /// The loaded tables: `Tables().mItemTable.Require(id)`.
-inline const GExcelTableManager& Tables() { return GExcelTableManager::instance(); }
+const GExcelTableManager& Tables();

@@ -49,6 +49,9 @@ void SetBlobAside(const std::string& blob) {
 
 }  // namespace
 
+User::User() = default;
+User::~User() = default;
+
 void User::Awake() {
     // Texts may be asked for before the save is loaded.
     eLanguageType = StoredOrDeviceLanguage(world().device());

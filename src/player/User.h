@@ -46,6 +46,10 @@ struct SavedState {
 /// The player's state. Screens change its fields and then call `Save(false)`; grants go through the add operations.
 class User : public Utils::MonoSingleton<User>, public SavedState {
 public:
+    // Defined out of line, so that the records' code is compiled once.
+    User();
+    ~User() override;
+
     // Start, save and load.
 
     /// Loads the save, or starts a new game, and starts the clocks. `bLoad` may follow later, with the cloud's reply.
