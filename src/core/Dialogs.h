@@ -18,8 +18,8 @@ public:
     static Dialogs& current();
 
     virtual void ShowCommonPopup(const std::string& /*key*/, CommonPopupType) {}
-    /// A message that must reach the player whatever is on the screen.
-    virtual void ShowMessage(const std::string& key) { ShowCommonPopup(key, CommonPopupType::Warring); }
+    /// A message that must reach the player whatever is on the screen, and leaves that screen as it is.
+    virtual void ShowMessage(const std::string& key) { ShowCommonPopup(key, CommonPopupType::None); }
     virtual void ShowItemGetPopup(int /*itemId*/, int /*count*/, bool /*bIsBack*/, ItemGetPopupType) {}
     virtual void ShowItemGetPopup(const std::vector<int>& /*itemIds*/, const std::vector<int>& /*counts*/,
                                   bool /*bIsBack*/, ItemGetPopupType) {}
@@ -31,3 +31,8 @@ public:
     virtual void ShowTutorial(int /*tutorial*/) {}
     virtual void CloseUIWnd() {}
 };
+
+/// Shows the message of that locale key.
+inline void Tell(const std::string& key, CommonPopupType type = CommonPopupType::None) {
+    Dialogs::current().ShowCommonPopup(key, type);
+}

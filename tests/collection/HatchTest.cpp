@@ -105,12 +105,14 @@ TEST_F(HatchTest, AMemberHitsWithItsWholePowerUntilTheScreenCloses) {
     EXPECT_EQ(whole - eggs()[0].Hp, dealt);
 }
 
-TEST_F(HatchTest, LeavingWhileAnEggBurstsKeepsItsMonsterAndSparesTheNextEgg) {
+TEST_F(HatchTest, LeavingWhileAnEggBurstsShowsItsMonsterAndSparesTheNextEgg) {
     eggs()[0].Hp = 1;
     StartHatching({0, 1});
     TouchEgg();
     game.Back();
+    DismissReward();
     game.Wait(3);
+    EXPECT_FALSE(hub().HasOverlay());
     EXPECT_TRUE(Says("UI_SelectEgg_Tip"));
     EXPECT_THAT(monsters(), SizeIs(2));
     EXPECT_THAT(eggs(), SizeIs(7));

@@ -62,6 +62,28 @@ TEST_F(Hub, NeverGoesBackToAMonsterThatWasSold) {
     EXPECT_FALSE(game.IsVisible("MonsterInfoPopup"));
 }
 
+TEST_F(Hub, NeverGoesBackToTheLevelUpRoomOfAMonsterAtTheCap) {
+    user().mMonsterInvenList.push_back(Monster_InvenData::Create(2101, kMaxMonsterLevel, 1));
+    Press("GrowBtn");
+    hub().ShowLevelUpRoomPopup(0);
+    hub().ShowInfoPopup(1, false);
+    game.Back();
+    EXPECT_THAT(hub().history().screens(), ElementsAre(PopupType::Upgrade));
+    EXPECT_FALSE(game.IsVisible("UpgradeInfoPopup"));
+}
+
+TEST_F(Hub, NewsOfAFailedSaveLeavesTheScreenAndItsEditsAlone) {
+    AddMonsters(2);
+    Press("WalkBtn");
+    Press("\"Lv.3\"");
+    hub().ShowMessage("UI_Save_Failed");
+    game.Wait(0.6);
+    Press("CommonPopup/Popup/ConfirmButton");
+    EXPECT_TRUE(game.IsVisible("PopupUIWnd/Bg"));
+    game.Back();
+    EXPECT_THAT(user().mWalkInvenList, ElementsAre(Field(&Walk_InvenData::invenId, 2)));
+}
+
 TEST_F(Hub, BackCommitsTheWalkersWhateverLiesBeneath) {
     AddMonsters(2);
     Press("MonsterBtn");

@@ -24,8 +24,6 @@ constexpr int kMonsterSlotGoods = 36;
 constexpr int kEggSlotGoods = 37;
 constexpr int kBuyByQuantity = 1;
 
-void Refuse(const char* key) { Dialogs::current().ShowCommonPopup(key, CommonPopupType::None); }
-
 bool HasRoom(const std::vector<int>& picks, ConfigRow limit) {
     return DesignerConfig::Value(limit) > static_cast<float>(picks.size());
 }
@@ -37,7 +35,7 @@ void ToggleEgg(int index) {
     if (IsPicked(Egg, index)) {
         hatch.RemoveEgg(index);
     } else if (std::ssize(user.mMonsterInvenList) + queued >= user.mUserData.MonsterInvenCount) {
-        Refuse("UI_Inventory_Max_Tip_01");
+        Tell("UI_Inventory_Max_Tip_01");
     } else if (queued < HatchManager::maxHatchCount) {
         hatch.AddEgg(index);
     }
@@ -75,7 +73,7 @@ void ToggleWalker(int index) {
     if (host.IsStagedWalker(index)) {
         host.RemoveWalkList(index);
     } else if (host.StagedWalkerCount() >= limit) {
-        Refuse("UI_Error_Max_WalkMonster");
+        Tell("UI_Error_Max_WalkMonster");
     } else {
         host.AddWalkList(index);
     }
@@ -119,7 +117,7 @@ void LevelUpByItem(int index) {
     const auto stack = std::ranges::find_if(user.mUseItemInvenList, [](const UseItem_InvenData& item) {
         return item.Count > 0 && ConstUtil::GetUseItemType(item.Id) == UseItemType::MonsterLevelupItem;
     });
-    if (stack == user.mUseItemInvenList.end()) return Refuse("UI_Error_NotEnough_Item");
+    if (stack == user.mUseItemInvenList.end()) return Tell("UI_Error_NotEnough_Item");
 
     Monster_InvenData& monster = user.mMonsterInvenList.at(index);
     --stack->Count;

@@ -23,27 +23,20 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kExplainAboveButtonsY = 130;
 constexpr float kExplainAloneY = 88;
 
-void Refuse(const char* key, CommonPopupType type = CommonPopupType::None) {
-    Dialogs::current().ShowCommonPopup(key, type);
-}
-
-bool IsFeedingRoom() {
-    const UpgradeType type = UpgradeManager::instance().eUpgradeType;
-    return type == UpgradeType::LevelUp || type == UpgradeType::Transcendence;
-}
+bool IsFeedingRoom() { return FeedsOnMonsters(UpgradeManager::instance().eUpgradeType); }
 
 auto& CurrentTeamSlots() { return User::instance().mTeamList.at(User::instance().GetCurrentTeam()).equipList; }
 
 void StartHatch() {
-    if (User::instance().IsMonsterListFull()) return Refuse("UI_Inventory_Max_Tip_01");
-    if (HatchManager::instance().invenHatchList.empty()) return Refuse("UI_SelectEgg_Tip");
-    if (ConstUtil::GetTeamAllyCount() == 0) return Refuse("UI_Error_NotTeam", CommonPopupType::Team);
+    if (User::instance().IsMonsterListFull()) return Tell("UI_Inventory_Max_Tip_01");
+    if (HatchManager::instance().invenHatchList.empty()) return Tell("UI_SelectEgg_Tip");
+    if (ConstUtil::GetTeamAllyCount() == 0) return Tell("UI_Error_NotTeam", CommonPopupType::Team);
     CollectionHost::current().ShowHatchPopup();
 }
 
 void StartAutoHatch() {
-    if (User::instance().IsMonsterListFull()) return Refuse("UI_Inventory_Max_Tip_01");
-    if (HatchManager::instance().invenHatchList.size() != 1) return Refuse("UI_SelectEgg_Tip");
+    if (User::instance().IsMonsterListFull()) return Tell("UI_Inventory_Max_Tip_01");
+    if (HatchManager::instance().invenHatchList.size() != 1) return Tell("UI_SelectEgg_Tip");
     PlaceAutoHatchEgg();
 }
 

@@ -11,16 +11,11 @@ class IData;
 /// The drop-down that chooses the order of both grids.
 class OrderButton : public engine::Component {
 public:
-    // The families of orders.
-    static constexpr int kMonsters = 0;
-    static constexpr int kEggs = 1;
-    static constexpr int kMaterials = 2;
-    static constexpr int kMonsterBook = 3;
-
     static void Declare(engine::Handlers<OrderButton>& handlers);
 
     void CreateUIObj();
-    /// Offers the orders of a family and takes its first. The grids are not redrawn.
+    /// Offers the orders of a family (monsters, eggs, materials or the book, from 0) and takes its first.
+    /// The grids are not redrawn.
     void SetSortType(int family);
     void OrderButtonClick();
     void SortOpenList();
@@ -38,7 +33,7 @@ private:
     engine::Ref<engine::Sprite> mOpenList;
     engine::Ref<engine::Sprite> mListBtn;
     std::array<engine::Ref<engine::Label>, kEntryCount> mOrderLabel;
-    int sortType = kMonsters;
+    int sortType = 0;
     int invenSortNum = 0;
     int reverse = 1;
     bool bIsSortOpen = false;

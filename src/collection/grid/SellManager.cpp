@@ -1,8 +1,7 @@
 #include "collection/grid/SellManager.h"
 
-#include <algorithm>
-
 #include "collection/CollectionHost.h"
+#include "collection/RemoveMonsters.h"
 #include "collection/grid/InventoryPopup.h"
 #include "core/Dialogs.h"
 #include "data/ItemIds.h"
@@ -31,22 +30,16 @@ void SellManager::Clear() {
 void SellManager::Sell() {
     if (sellInvenIdList.empty()) return;
     User& user = User::instance();
-    CollectionHost& host = CollectionHost::current();
 
     if (sellInvenIdList.size() >= user.mMonsterInvenList.size()) {
-        Dialogs::current().ShowCommonPopup("UI_Inventory_SaleMonster_Cannot", CommonPopupType::None);
+        Tell("UI_Inventory_SaleMonster_Cannot");
     } else {
         user.AddGold(mTotalPrice, false);
         Dialogs::current().ShowItemGetPopup(ItemIds::kGold, mTotalPrice, true, ItemGetPopupType::None);
         user.mAchieveData.sellMonsterCountData += static_cast<int>(sellInvenIdList.size());
-        // From the top down, so that each removal leaves the remaining picks where they are.
-        std::ranges::sort(sellInvenIdList, std::greater{});
-        for (const int invenId : sellInvenIdList) {
-            user.SellMonster(invenId);
-            host.OnMonsterRemoved(invenId);
-        }
+        RemoveMonsters(sellInvenIdList);
         user.Save(false);
     }
     Clear();
-    host.MainGrid().RefreshInventory();
+    CollectionHost::current().MainGrid().RefreshInventory();
 }

@@ -12,10 +12,7 @@ void MonsterSummary::Bind(const engine::Component& panel) {
 }
 
 void MonsterSummary::Show(const Monster_InvenData& monster) const {
-    FaceLook portrait = FaceOf(monster);
-    portrait.level.reset();
-    portrait.hpShare.reset();
-    mFace->Show(portrait);
+    mFace->Show(PortraitOf(monster));
     mStats->Show(monster);
     mSkill->Show(monster.SkillId, monster.SkillLv);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collection/CollectionHost.h"
+#include "collection/RemoveMonsters.h"
 #include "collection/grid/InventoryPopup.h"
 #include "collection/growth/GrowthRules.h"
 #include "core/Dialogs.h"
@@ -41,7 +42,7 @@ bool Refuse(const char* key, CommonPopupType type) {
     return false;
 }
 
-void ReportAchievement(const char* id) { GameServiceMgr::Instance()->Achievement(id, 100); }
+void ReportAchievement(const char* id) { GameServiceMgr::Instance()->Achievement(id, GameServiceIds::kComplete); }
 
 }  // namespace
 
@@ -124,14 +125,10 @@ bool UpgradeManager::CanStart() const {
     return true;
 }
 
-void UpgradeManager::RemoveMonsters(std::vector<int> invenIds) {
-    // From the top down, so that each removal leaves the remaining indexes valid.
-    std::ranges::sort(invenIds, std::greater());
-    for (const int invenId : invenIds) {
-        User::instance().SellMonster(invenId);
-        if (invenId < mCurrentMonster) --mCurrentMonster;
-        CollectionHost::current().OnMonsterRemoved(invenId);
-    }
+void UpgradeManager::UseUp(const std::vector<int>& invenIds) {
+    mCurrentMonster -=
+        static_cast<int>(std::ranges::count_if(invenIds, [this](int invenId) { return invenId < mCurrentMonster; }));
+    RemoveMonsters(invenIds);
 }
 
 void UpgradeManager::RemoveMaterialItem() {
@@ -144,7 +141,7 @@ void UpgradeManager::RemoveMaterialItem() {
         } else if (type == ItemType::ItemType_Monster) {
             std::vector<int> invenIds = RecipeMonsters(need.id, mCurrentMonster);
             if (std::ssize(invenIds) > need.count) invenIds.resize(need.count);
-            RemoveMonsters(std::move(invenIds));
+            UseUp(invenIds);
         }
     }
 }
@@ -164,7 +161,7 @@ UpgradeManager::Steps UpgradeManager::MakeUpgrade() {
 }
 
 UpgradeManager::Steps UpgradeManager::MakeLevelUp() {
-    RemoveMonsters(materialMonsterList);
+    UseUp(materialMonsterList);
     Steps steps = FeedExp(Target(), mSupplyExp);
     if (Target().Lv >= kMaxMonsterLevel) {
         AnalyticsMgr::Instance()->Retention("monster_level_30");
@@ -197,7 +194,7 @@ UpgradeManager::Steps UpgradeManager::MakeSkillUp() {
 }
 
 UpgradeManager::Steps UpgradeManager::MakeTranscendence() {
-    RemoveMonsters(materialMonsterList);
+    UseUp(materialMonsterList);
     Steps steps;
     for (int step = 0; step < mSupplyTrLv; ++step) {
         Transcend(Target(), world().random());

@@ -59,7 +59,8 @@ private:
     int ShownFigure(int Monster_InvenData::*figure) const;
     void CountPick(int invenId, int sign);
     bool CanStart() const;
-    void RemoveMonsters(std::vector<int> invenIds);
+    /// Removes these monsters, and follows the target to its new index.
+    void UseUp(const std::vector<int>& invenIds);
 
     Steps MakeUpgrade();
     Steps MakeLevelUp();

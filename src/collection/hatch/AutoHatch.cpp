@@ -32,7 +32,7 @@ int AutoHatchItemId(AutoHatchType type) {
 
 bool CheckAutoHatchItem(AutoHatchType type) {
     if (const UseItem_InvenData* stack = ItemStack(type); stack && stack->Count > 0) return true;
-    Dialogs::current().ShowCommonPopup("UI_Error_NotEnough_AutoHatch", CommonPopupType::AutoHatch);
+    Tell("UI_Error_NotEnough_AutoHatch", CommonPopupType::AutoHatch);
     return false;
 }
 

@@ -83,7 +83,7 @@ void AutoHatchBox::HatchButtonClick() {
     if (!IsReady(Slot())) {
         AdManager::instance().AD_Show(invenNum, RewardVideoType::AutoHatch);
     } else if (User::instance().IsMonsterListFull()) {
-        Dialogs::current().ShowCommonPopup("UI_Inventory_Max_Tip_01", CommonPopupType::None);
+        Tell("UI_Inventory_Max_Tip_01");
     } else {
         Collect();
     }
@@ -92,14 +92,6 @@ void AutoHatchBox::HatchButtonClick() {
 void AutoHatchBox::Collect() {
     const int eggId = Slot().Id;
     SetAutoHatchEgg(Slot(), 0);
-    const EggReward reward = GrantEggReward(eggId);
     ShowEgg();
-
-    if (reward.itemIds.empty()) return;
-    Dialogs& dialogs = Dialogs::current();
-    if (!reward.bBundle) {
-        dialogs.ShowItemGetPopup(reward.itemIds.front(), reward.counts.front(), true, ItemGetPopupType::None);
-    } else {
-        dialogs.ShowItemGetPopup(reward.itemIds, reward.counts, true, ItemGetPopupType::None);
-    }
+    GrantEggReward(eggId).Show();
 }

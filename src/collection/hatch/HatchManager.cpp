@@ -113,13 +113,13 @@ void HatchManager::TakeHit(int damage) {
 
 void HatchManager::Die() {
     if (!CanBeHit()) return;
-    GameServiceMgr::Instance()->Achievement(GameServiceIds::achievement_2, 100);
+    GameServiceMgr::Instance()->Achievement(GameServiceIds::achievement_2, GameServiceIds::kComplete);
     bDie = true;
     DeSpawnAlly();
     const int eggId = User::instance().mEggInvenList[currentEgg].Id;
     rewardId = Tables().mQuimboTable.Require(eggId).RewardItemID;
     RemoveList(currentEgg);
-    const EggReward reward = GrantEggReward(eggId);
+    const ShownReward reward = GrantEggReward(eggId);
 
     CollectionHost& host = CollectionHost::current();
     host.RefreshEggUI(invenHatchList);

@@ -35,6 +35,13 @@ FaceLook FaceOf(const Monster_InvenData& monster) {
             .hpShare = HpShare(monster.Hp, monster.MaxHp)};
 }
 
+FaceLook PortraitOf(const Monster_InvenData& monster) {
+    FaceLook portrait = FaceOf(monster);
+    portrait.level.reset();
+    portrait.hpShare.reset();
+    return portrait;
+}
+
 void MonsterFace::Load(const Attributes&) {
     Bind(mBackdrop, "Backdrop");
     Bind(mIcon, "IconImg");

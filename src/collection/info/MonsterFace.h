@@ -19,6 +19,8 @@ struct FaceLook {
 };
 
 FaceLook FaceOf(const Monster_InvenData& monster);
+/// The face without level and health, for panels that give those a place of their own.
+FaceLook PortraitOf(const Monster_InvenData& monster);
 float HpShare(int hp, int maxHp);
 
 /// The card with a monster's portrait, level, star and health, on every cell and team slot.

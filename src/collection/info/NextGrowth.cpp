@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "collection/CollectionHost.h"
+#include "collection/growth/GrowthRules.h"
 #include "player/ConstUtil.h"
 #include "player/User.h"
 
-namespace {
-
-constexpr int kLastEvolution = 2;
-
-}  // namespace
-
 UpgradeType NextGrowth(const Monster_InvenData& monster) {
     if (monster.Lv < kMaxMonsterLevel) return UpgradeType::LevelUp;
-    return monster.evolution == kLastEvolution ? UpgradeType::Transcendence : UpgradeType::Evolution;
+    return monster.evolution == kLastEvolutionPhase ? UpgradeType::Transcendence : UpgradeType::Evolution;
 }
 
 void OpenGrowthRoom(int invenId) {

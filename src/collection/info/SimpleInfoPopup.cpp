@@ -27,8 +27,6 @@ constexpr float kGaugeWidth = 370;
 constexpr float kFirstButtonDelay = 0.1f;
 constexpr float kNextButtonDelay = 0.05f;
 
-void Tell(const char* key) { Dialogs::current().ShowCommonPopup(key, CommonPopupType::None); }
-
 }  // namespace
 
 void SimpleInfoPopup::Declare(Handlers<SimpleInfoPopup>& handlers) {
@@ -76,10 +74,7 @@ void SimpleInfoPopup::ShowPopup(int invenId) {
     const Monster_InvenData& monster = User::instance().mMonsterInvenList.at(invenId);
     currentInvenId = invenId;
     mName->SetText(ConstUtil::GetMonsterName(monster.Id));
-    FaceLook portrait = FaceOf(monster);
-    portrait.level.reset();
-    portrait.hpShare.reset();
-    mFace->Show(portrait);
+    mFace->Show(PortraitOf(monster));
     mLevel->SetText(fmt::format("Lv. {}", monster.Lv));
     mNextLevel->SetText(NextLevelText(monster));
     mExpPanel->clipOffset = {(ExpShare(monster) - 1) * kGaugeWidth, 0};

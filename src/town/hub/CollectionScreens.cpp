@@ -149,10 +149,7 @@ void PopupUIWnd::ShowSellPopup() {
     OpenGrid(recipes::kSale);
 }
 
-void PopupUIWnd::ShowMaterialPopup() {
-    OpenGrid(recipes::kMaterials);
-    SetInvenCount(CountOf(User::instance().mMaterialInvenList), User::instance().materialInvenMaxCount);
-}
+void PopupUIWnd::ShowMaterialPopup() { OpenGrid(recipes::kMaterials); }
 
 void PopupUIWnd::ShowWalkPopup() {
     // The cells are drawn from the staged lists.

@@ -37,10 +37,8 @@ void PopupUIWnd::OnMonsterRemoved(int invenId) {
 }
 
 bool PopupUIWnd::HasOverlay() const {
-    const std::vector<const UIPopup*> overlays{
-        mRankUpPopup, mRankUpItemGetPopup, mItemGetPopup, mCommonPopup, mReviewPopup,
-    };
-    if (IsShown(mChanceNotiPopup) || IsShown(mBuyPopup)) return true;
+    const std::initializer_list<const UIPopup*> overlays{
+        mRankUpPopup, mRankUpItemGetPopup, mItemGetPopup, mChanceNotiPopup, mCommonPopup, mBuyPopup, mReviewPopup};
     return std::ranges::any_of(overlays, IsShown);
 }
 
@@ -58,10 +56,11 @@ bool PopupUIWnd::CloseTopOverlay() {
 void PopupUIWnd::BackButton(bool) {
     if (UpgradeManager::instance().bIsUpgrade || CloseTopOverlay()) return;
     if (mOpenPopupList.EndsWith(PopupType::Walk)) WalkManager::instance().SettingWalkList();
-    Reopen(mOpenPopupList.Pop(static_cast<int>(User::instance().mMonsterInvenList.size())));
+    GoBack();
 }
 
-void PopupUIWnd::Reopen(PopupType type) {
+void PopupUIWnd::GoBack() {
+    const PopupType type = mOpenPopupList.Pop(static_cast<int>(User::instance().mMonsterInvenList.size()));
     const int monster = mOpenPopupList.lastInvenId();
     switch (type) {
         case PopupType::None:
@@ -76,6 +75,8 @@ void PopupUIWnd::Reopen(PopupType type) {
         case PopupType::Upgrade:
             return ShowUpgradeRoomPopup();
         case PopupType::LevelUp:
+            // An old entry may now stand for a monster at the cap, on which every material would be wasted.
+            if (User::instance().mMonsterInvenList.at(monster).Lv >= kMaxMonsterLevel) return GoBack();
             return ShowLevelUpRoomPopup(monster);
         case PopupType::SkillUp:
             return ShowSkillUpRoomPopup(monster);

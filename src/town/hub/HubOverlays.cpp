@@ -83,14 +83,20 @@ void PopupUIWnd::ShowQuimboBirthEffect(bool bShow, const std::vector<int>& itemI
 void PopupUIWnd::PlayBirthEffect(bool bShow, std::function<void()> showReward) {
     StopRoutine(mBirthRoutine);
     mQuimboBirthEffect->SetActive(false);
-    if (!bShow) return;
+    // A player who leaves while the egg bursts still learns what was in it.
+    if (!bShow) return ShowBirthReward();
+    mBirthReward = std::move(showReward);
     mQuimboBirthEffect->SetActive(true);
-    mBirthRoutine = StartRoutine(BirthRoutine(std::move(showReward)));
+    mBirthRoutine = StartRoutine(BirthRoutine());
 }
 
-engine::Routine PopupUIWnd::BirthRoutine(std::function<void()> showReward) {
+engine::Routine PopupUIWnd::BirthRoutine() {
     co_await engine::Seconds(kSecondsUntilEggIsGone);
     HatchManager::instance().DisableEgg();
     co_await engine::Seconds(kSecondsUntilReward);
-    showReward();
+    ShowBirthReward();
+}
+
+void PopupUIWnd::ShowBirthReward() {
+    if (const auto show = std::exchange(mBirthReward, nullptr)) show();
 }

@@ -77,7 +77,7 @@ public:
     void ShowChanceNotiPopup();
     void ShowBuyPopup(int id, int popupType) override;
     void ShowToolTipPopup(int itemId, engine::Vec2 vPos);
-    /// Plays the birth effect and then shows what hatched; with `bShow` false it only hides the effect.
+    /// Plays the birth effect and then shows what hatched; `bShow` false cuts the effect short.
     void ShowQuimboBirthEffect(bool bShow, int itemId, int count) override;
     void ShowQuimboBirthEffect(bool bShow, const std::vector<int>& itemIds, const std::vector<int>& counts) override;
 
@@ -174,13 +174,17 @@ private:
     void OpenRecipeRoom(const char* titleKey, int id, UpgradeType type);
     void RevealForOverlay();
     bool CloseTopOverlay();
-    void Reopen(PopupType type);
+    /// Leaves the history's last screen for the one before it.
+    void GoBack();
     void PlayBirthEffect(bool bShow, std::function<void()> showReward);
-    engine::Routine BirthRoutine(std::function<void()> showReward);
+    engine::Routine BirthRoutine();
+    void ShowBirthReward();
 
     engine::Ref<engine::GameObject> mGo;
     /// The popups of the current screen, closed together.
     std::vector<engine::Ref<UIPopup>> mPopupList;
     ScreenHistory mOpenPopupList;
     engine::RoutineId mBirthRoutine = 0;
+    /// Shows what has hatched; set while the egg bursts.
+    std::function<void()> mBirthReward;
 };

@@ -1,5 +1,6 @@
 #include "town/tools/ItemUse.h"
 
+#include "collection/ShownReward.h"
 #include "collection/hatch/AutoHatch.h"
 #include "collection/hatch/HatchManager.h"
 #include "data/ItemIds.h"
@@ -10,11 +11,9 @@
 
 namespace {
 
-void Refuse(const char* key) { PopupUIWnd::instance().ShowCommonPopup(key, CommonPopupType::None); }
-
 /// Whether there is one left; if not, a message says so.
 bool CheckStock(const UseItem_InvenData& stack) {
-    if (stack.Count < 1) Refuse("UI_Error_NotEnough_Item");
+    if (stack.Count < 1) Tell("UI_Error_NotEnough_Item");
     return stack.Count >= 1;
 }
 
@@ -28,7 +27,7 @@ void PickEggFor(const UseItem_InvenData& stack, ItemScreen screen) {
     type = AutoHatchType::None;
     if (!CheckStock(stack)) return;
     type = HatchTypeOf(stack.Id);
-    if (screen == ItemScreen::Bag && !FreeAutoHatchSlot(type)) return Refuse("UI_AutoHatch_Max_Tip_01");
+    if (screen == ItemScreen::Bag && !FreeAutoHatchSlot(type)) return Tell("UI_AutoHatch_Max_Tip_01");
     PopupUIWnd::instance().ShowEggInven(true);
 }
 
@@ -44,22 +43,10 @@ bool IsAnyListFull(const User& user) {
            std::ssize(user.mMaterialInvenList) >= user.materialInvenMaxCount;
 }
 
-void ShowContents(const BoxContents& contents) {
-    std::vector<int> ids;
-    std::vector<int> counts;
-    for (const BoxReward& reward : contents.Shown()) {
-        ids.push_back(reward.id);
-        counts.push_back(reward.count);
-    }
-    if (ids.empty()) return;
-    if (contents.bBundle) return PopupUIWnd::instance().ShowItemGetPopup(ids, counts, true, ItemGetPopupType::None);
-    PopupUIWnd::instance().ShowItemGetPopup(ids.front(), counts.front(), true, ItemGetPopupType::None);
-}
-
 bool OpenBox(UseItem_InvenData& stack) {
     User& user = User::instance();
     if (IsAnyListFull(user)) {
-        Refuse("UI_Inventory_Max_Tip_01");
+        Tell("UI_Inventory_Max_Tip_01");
         return false;
     }
     if (!CheckStock(stack)) return true;
@@ -67,7 +54,7 @@ bool OpenBox(UseItem_InvenData& stack) {
     --stack.Count;
     contents.Grant();
     user.Save(false);
-    ShowContents(contents);
+    ShownReward(contents).Show();
     return true;
 }
 
