@@ -69,7 +69,8 @@ int PlayUntilKilled(const std::filesystem::path& home, int microseconds) {
 TEST(KilledGame, ComesBackWithTheWholeOfTheOldSaveOrTheNew) {
     const platform::TemporaryFolder home;
     FixtureTables::SmallGame().WriteTo(home.path() / "assets");
-    engine::Random random(7);
+    // Other moments in each round of --gtest_repeat with --gtest_shuffle.
+    engine::Random random(testing::UnitTest::GetInstance()->random_seed());
 
     int turn = 0;
     for (int round = 0; round < 25; ++round) {

@@ -141,6 +141,7 @@ TEST_F(SavingTest, ADamagedSaveIsKeptAsideForTheLastGoodOneAndThePlayerIsToldOnc
         {"UserData", "1/5/0/0/0/0/0/2027/2/30/0/0/0/10/10"},
         {"MonsterInvenData", "999/1/1/9/9"},
         {"MonsterInvenData", "1101/31/1/9/9"},
+        {"MonsterInvenData", "1101/-2147483648/1/9/9"},
         {"AutoHatchInvenData", "301/1/2027/13/1"},
         {"AchieveData", "1#2#3/x"},
         {"NpcData_3", "soon"},

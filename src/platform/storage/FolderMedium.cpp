@@ -71,13 +71,16 @@ bool FolderMedium::TryLock() {
 
 std::optional<StoreContents> FolderMedium::Load() {
     mSave.reset();
+    mWasOutOfReach = mLock < 0;
     const bool interrupted = Exists(mFolder / kSuccessor);
     const fs::path file = mFolder / (interrupted ? kSuccessor : kSave);
     if (!Exists(file)) {
         mMustReplace = true;
         return StoreContents();
     }
-    mMustReplace = interrupted;
+    // A damaged log is dropped without a sign, so one that a kill left must not go on holding an earlier game's
+    // progress.
+    mMustReplace = interrupted || Exists(SaveFile::LogOf(file));
     try {
         return SaveFile::Read(file);
     } catch (const StoreError& error) {
@@ -86,8 +89,7 @@ std::optional<StoreContents> FolderMedium::Load() {
 }
 
 void FolderMedium::Write(const StoreContents& contents, const StoreKeys& changed) {
-    // A folder that was out of reach at the start may turn out to hold a save that was never read.
-    if (mLock < 0 && Exists(mFolder / kSave)) return SetAside(contents);
+    if (mWasOutOfReach && Exists(mFolder / kSave)) return SetAside(contents);
     if (!mMustReplace) {
         try {
             if (!mSave) mSave = std::make_unique<SaveFile>(mFolder / kSave);
@@ -118,7 +120,7 @@ void FolderMedium::Replace(const StoreContents& contents) {
     mSave.reset();
     if (!TryLock() || !WriteFile(mFolder / kSuccessor, SaveFile::Image(contents))) Fail(mFolder);
     FinishReplacing();
-    mMustReplace = false;
+    mMustReplace = mWasOutOfReach = false;
 }
 
 /// The old log must go before the new file takes the old name, or SQLite would replay it onto the wrong file.
@@ -135,7 +137,7 @@ std::optional<StoreContents> FolderMedium::LoadSnapshot() {
 }
 
 void FolderMedium::WriteSnapshot(const StoreContents& contents) {
-    if (mLock < 0) throw StoreError(fmt::format("{} cannot be opened", mFolder.string()));
+    if (mWasOutOfReach) throw StoreError(fmt::format("{} cannot be opened", mFolder.string()));
     if (!WriteFile(mFolder / kSnapshot, SaveFile::Image(contents))) Fail(mFolder / kSnapshot);
 }
 

@@ -29,7 +29,9 @@ private:
 
     std::filesystem::path mFolder;
     int mLock = -1;
-    /// The next write makes a new file, because there is none or the present one refused a write.
+    /// The folder could not be opened for the last Load, so it may turn out to hold a save that was never read.
+    bool mWasOutOfReach = true;
+    /// The next write makes a new file, because there is none, or the present one was left open or refused a write.
     bool mMustReplace = true;
     std::unique_ptr<SaveFile> mSave;
 };

@@ -93,7 +93,8 @@ void InvenData::MonsterDataLoad() {
         for (const auto number : kMonsterNumbers) monster.*number = fields.Lenient(position++);
         monster.Die = fields.Text(position++) == "True";
         monster.TranscendenceLv = fields.Lenient(position);
-        monster.LoadTableData();
+        // Nothing can be worked out for a lower level, for which RepairLoadedState turns the save down.
+        if (monster.Lv >= 1) monster.LoadTableData();
         return monster;
     });
 }
