@@ -12,7 +12,7 @@ inline constexpr std::string_view kMessageScheme = "message:";
 
 // Each of these is a bundled page when the build has no address for it.
 std::string TermsAddress(const platform::Settings& settings, bool korean);
-std::string MailFormAddress(const platform::Settings& settings);
+std::string MailFormAddress(const platform::Settings& settings, bool korean);
 std::string StoreAddress(const platform::Device& device);
 /// The store page of the game on the exit dialog's banner.
 std::string BannerAddress(const platform::Device& device);
