@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/SceneChangeManager.h"
+#include "core/flow/SceneChangeManager.h"
 #include "player/ConstUtil.h"
 #include "player/User.h"
 #include "playtest/Driver.h"

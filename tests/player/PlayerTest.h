@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "data/TableError.h"
 #include "engine/scene/World.h"
 #include "platform/VirtualDevice.h"

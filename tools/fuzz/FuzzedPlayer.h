@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Fuzz.h"
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "engine/scene/World.h"
 #include "platform/VirtualDevice.h"
 #include "player/PlayerServices.h"
