@@ -3,7 +3,7 @@
 #include <csignal>
 #include <deque>
 
-#include "platform/DesktopDevice.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "support/XServer.h"
 
 namespace platform {

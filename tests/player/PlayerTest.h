@@ -8,7 +8,7 @@
 #include "core/ui/Dialogs.h"
 #include "data/TableError.h"
 #include "engine/scene/World.h"
-#include "platform/VirtualDevice.h"
+#include "platform/virtual/VirtualDevice.h"
 #include "player/PlayerServices.h"
 #include "player/User.h"
 #include "support/FixtureTables.h"

@@ -1,4 +1,4 @@
-#include "platform/DesktopDevice.h"
+#include "platform/desktop/DesktopDevice.h"
 
 #include <cstdlib>
 #include <iostream>
