@@ -87,6 +87,8 @@ TEST_F(ConsentTest, TheAgeAndEmailStepsSpeakTheDevicesLanguage) {
     EXPECT_TRUE(game.IsVisible("\"Email Verification\""));
     Tap("\"계속\"");
     EXPECT_TRUE(game.IsVisible("\"이용약관\""));
+    Tap("CheckItem_1/DetailButton");
+    game.Until("\"퀜들\"");
 }
 
 TEST_F(ConsentTest, AnEmailPageThatCannotLoadIsNoDeadEnd) {
