@@ -46,6 +46,15 @@ std::optional<Image> LoadImage(const std::filesystem::path& file) {
     return image;
 }
 
+bool SaveRgbPng(const std::filesystem::path& file, int width, int height, const std::uint8_t* pixels, int stride) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = width;
+    png.height = height;
+    png.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&png, file.c_str(), false, pixels, stride, nullptr) != 0;
+}
+
 bool IsOpaque(const Image& image) {
     return std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
 }

@@ -1,7 +1,5 @@
 #include "platform/graphics/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -307,10 +305,10 @@ void SdlRenderer::EndFrame() {
 bool SdlRenderer::SavePng(const std::filesystem::path& file) {
     if (!mRenderer) Open();
     Flush();
-    const SurfacePtr frame(
-        SDL_CreateRGBSurfaceWithFormat(0, mLetterbox.width, mLetterbox.height, 24, SDL_PIXELFORMAT_RGB24));
-    return frame && SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels, frame->pitch) == 0 &&
-           IMG_SavePNG(frame.get(), file.c_str()) == 0;
+    const int stride = mLetterbox.width * 3;
+    std::vector<std::uint8_t> frame(std::size_t(stride) * mLetterbox.height);
+    return SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGB24, frame.data(), stride) == 0 &&
+           SaveRgbPng(file, mLetterbox.width, mLetterbox.height, frame.data(), stride);
 }
 
 }  // namespace platform
