@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/VirtualDevice.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Letterbox.h"
+#include "platform/virtual/VirtualDevice.h"
 
 namespace platform {
 namespace {

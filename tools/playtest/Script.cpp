@@ -88,6 +88,12 @@ void Print(Line& line) {
     line.output.flush();
 }
 
+void Autoplay(Line& line) {
+    const int rank = static_cast<int>(line.words.Number());
+    const int furthest = line.words.empty() ? kLastRegion : RegionNumber(line.words.Word());
+    RunAutoplay(line.driver, rank, line.output, furthest);
+}
+
 constexpr std::pair<std::string_view, void (*)(Line&)> kCommands[] = {
     {"device", Device},
     {"set", SetFlag},
@@ -106,7 +112,7 @@ constexpr std::pair<std::string_view, void (*)(Line&)> kCommands[] = {
     {"print", Print},
     {"shot", [](Line& line) { line.driver.Shot(line.words.Text()); }},
     {"monkey", [](Line& line) { RunMonkey(line.driver, static_cast<int>(line.words.Number())); }},
-    {"autoplay", [](Line& line) { RunAutoplay(line.driver, static_cast<int>(line.words.Number()), line.output); }},
+    {"autoplay", Autoplay},
 };
 
 }  // namespace

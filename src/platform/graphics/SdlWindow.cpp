@@ -33,7 +33,7 @@ void ChooseDesktopDriver() {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title) {
+std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title, const std::function<void(int, int)>& sized) {
     ChooseDesktopDriver();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -44,10 +44,32 @@ std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title) {
     SDL_Rect desktop{0, 0, kLayoutWidth, kLayoutHeight};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const auto size = Letterbox::Fit(desktop.w, std::min<int>(desktop.h * kShareOfDesktop, kLayoutHeight));
+    if (sized) sized(size.width, size.height);
     window->Open(title, size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
                  SDL_RENDERER_PRESENTVSYNC);
     SDL_SetWindowMinimumSize(window->window(), kLayoutWidth / kSmallestFraction, kLayoutHeight / kSmallestFraction);
     return window;
+}
+
+OpeningWindow SdlWindow::OpenOnDesktop(const std::string& title) {
+    auto size = std::make_shared<std::promise<std::pair<int, int>>>();
+    OpeningWindow opening{size->get_future(), {}};
+    opening.window = std::async(std::launch::async, [title, size] {
+        bool sized = false;
+        try {
+            auto window = OnDesktop(title, [&](int width, int height) {
+                size->set_value({width, height});
+                sized = true;
+            });
+            // The thread that draws makes the context its own.
+            SDL_GL_MakeCurrent(window->window(), nullptr);
+            return window;
+        } catch (...) {
+            if (!sized) size->set_exception(std::current_exception());
+            throw;
+        }
+    });
+    return opening;
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Offscreen() {

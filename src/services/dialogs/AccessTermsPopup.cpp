@@ -1,9 +1,9 @@
 #include "services/dialogs/AccessTermsPopup.h"
 
-#include "core/Consent.h"
 #include "core/GLog.h"
-#include "core/SceneChangeManager.h"
-#include "core/VornaCommon.h"
+#include "core/flow/Consent.h"
+#include "core/flow/SceneChangeManager.h"
+#include "core/flow/VornaCommon.h"
 #include "services/Provider.h"
 #include "services/web/Addresses.h"
 #include "services/web/BrowserPage.h"

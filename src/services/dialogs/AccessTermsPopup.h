@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/Preferences.h"
+#include "core/flow/Preferences.h"
 
 namespace {
 

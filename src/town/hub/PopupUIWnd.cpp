@@ -20,7 +20,7 @@
 #include "collection/team/EquipPopup.h"
 #include "collection/team/PartyInfoPopup.h"
 #include "core/SoundManager.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "player/ConstUtil.h"

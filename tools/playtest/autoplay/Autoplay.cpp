@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/GExcelTableManager.h"
 #include "player/User.h"
 #include "playtest/autoplay/Chores.h"
@@ -23,18 +25,20 @@ const UserData& Profile() { return User::instance().mUserData; }
 /// One player's days: runs and chores in turn.
 class Career {
 public:
-    explicit Career(Driver& driver) : mHands(driver) {}
+    Career(Driver& driver, int furthest) : mHands(driver), mFurthest(furthest) {}
 
     void PlayTo(int rank) {
         GoHome(mHands);
         if (!Tables().mPlayerTable.TryGetData(rank)) throw Failure(fmt::format("there is no rank {}", rank));
         mRank = Profile().Rank;
         mRegion = NewestRegion();
-        for (int restarts = 0; Profile().Rank < rank;) {
+        // The chores come after the last run too, so that the player is left with a team that can go out.
+        for (int restarts = 0;;) {
             try {
                 KeepHouse();
                 // Hatching earns exp too.
-                if (Profile().Rank < rank) Explore();
+                if (Profile().Rank >= rank) break;
+                Explore();
                 restarts = 0;
             } catch (const Lost&) {
                 if (++restarts > kMostRestartsInARow) throw;
@@ -56,20 +60,30 @@ private:
     }
 
     void Explore() {
-        const Destination destination = PlanRun(mRuns % 2 == 1, mDefeats);
+        const Destination destination = PlanRun(mRuns % 2 == 1, mDefeats, mFurthest);
         const bool outOfHearts = Profile().Heart <= destination.difficulty;
         if (outOfHearts) Mark("first out of hearts");
         if (outOfHearts || mHands.seconds() - mDayStart >= kPlayedPerDay) Sleep();
 
-        const bool outgrown = destination.region < NewestRegion();
+        const bool outgrown = destination.region < std::min(NewestRegion(), mFurthest);
         SetOut(mHands, destination);
         const RunResult result = PlayRun(mHands);
+        ForgetSounds();
         mReport.AddRun(destination, outgrown, result);
         ++mRuns;
         mDefeats = result.won ? 0 : mDefeats + 1;
         if (mDefeats > kMostDefeatsInARow) throw Failure("the team cannot win any run");
         GoHome(mHands);
         MarkProgress();
+    }
+
+    /// The virtual device keeps a list of every sound played, which nobody reads here; over weeks of play it would
+    /// grow to most of the memory.
+    void ForgetSounds() {
+        auto& audio = mHands.driver().device().audio;
+        audio.playedMusic.clear();
+        audio.playedEffects.clear();
+        audio.playedOneShots.clear();
     }
 
     void Sleep() {
@@ -86,9 +100,12 @@ private:
         while (mRegion < NewestRegion()) Mark(fmt::format("{} opens", RegionName(++mRegion)));
     }
 
-    void Mark(const std::string& milestone) { mReport.Mark(milestone, {mHands.seconds(), mDay, TeamPower()}); }
+    void Mark(const std::string& milestone) {
+        mReport.Mark(milestone, {mHands.seconds(), mDay, TeamPower(), Profile().Gold, Profile().Vorna});
+    }
 
     Hands mHands;
+    const int mFurthest;
     Report mReport;
     double mDayStart = 0;
     int mDay = 1;
@@ -101,9 +118,9 @@ private:
 
 }  // namespace
 
-void RunAutoplay(Driver& driver, int rank, std::ostream& output) {
+void RunAutoplay(Driver& driver, int rank, std::ostream& output, int furthest) {
     if (!driver.running()) driver.Start();
-    Career career(driver);
+    Career career(driver, furthest);
     try {
         career.PlayTo(rank);
     } catch (const Failure&) {

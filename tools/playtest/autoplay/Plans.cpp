@@ -121,8 +121,8 @@ int NewestRegion() {
     }));
 }
 
-Destination PlanRun(bool mayGather, int defeats) {
-    Destination destination{NewestRegion(), 0};
+Destination PlanRun(bool mayGather, int defeats, int furthest) {
+    Destination destination{std::min(NewestRegion(), furthest), 0};
     for (const int member : Members()) {
         // The six common types are numbered as their regions.
         const int home = static_cast<int>(ConstUtil::GetMonsterType(MonsterAt(member).Id));

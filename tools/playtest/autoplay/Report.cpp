@@ -6,6 +6,8 @@
 #include <array>
 #include <ostream>
 
+#include "playtest/Failure.h"
+
 namespace playtest {
 namespace {
 
@@ -22,6 +24,12 @@ double Median(std::vector<double> values) {
 
 const char* RegionName(int region) { return kRegionNames.at(region - 1); }
 
+int RegionNumber(std::string_view name) {
+    const auto found = std::ranges::find(kRegionNames, name);
+    if (found == kRegionNames.end()) throw Failure(fmt::format("there is no region {}", name));
+    return static_cast<int>(found - kRegionNames.begin()) + 1;
+}
+
 void Report::Mark(const std::string& milestone, const When& when) {
     const auto isKnown = [&](const auto& marked) { return marked.first == milestone; };
     if (std::ranges::none_of(mMilestones, isKnown)) mMilestones.emplace_back(milestone, when);
@@ -36,8 +44,8 @@ void Report::AddRun(Destination destination, bool outgrown, const RunResult& res
 
 void Report::Print(std::ostream& output) const {
     for (const auto& [milestone, when] : mMilestones) {
-        output << fmt::format("{:<20} {:6.0f} min  day {:3}  team power {:3}\n", milestone, when.secondsPlayed / 60,
-                              when.day, when.teamPower);
+        output << fmt::format("{:<20} {:6.0f} min  day {:3}  team power {:3}  gold {:7}  Vorna {:5}\n", milestone,
+                              when.secondsPlayed / 60, when.day, when.teamPower, when.gold, when.vorna);
     }
     for (const auto& [key, tally] : mTallies) {
         const auto& [outgrown, destination] = key;

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playtest/autoplay/Expedition.h"
@@ -17,6 +18,8 @@ public:
         double secondsPlayed = 0;
         int day = 1;
         int teamPower = 0;
+        int gold = 0;
+        int vorna = 0;
     };
 
     /// Only the first time counts.
@@ -36,7 +39,11 @@ private:
     std::map<std::pair<bool, Destination>, Tally> mTallies;
 };
 
+inline constexpr int kLastRegion = 6;
+
 /// "Grassland" for 1.
 const char* RegionName(int region);
+/// 1 for "Grassland".
+int RegionNumber(std::string_view name);
 
 }  // namespace playtest

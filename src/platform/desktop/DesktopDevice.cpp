@@ -1,4 +1,4 @@
-#include "platform/DesktopDevice.h"
+#include "platform/desktop/DesktopDevice.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -32,7 +32,7 @@ bool IsErrorOutputSeen() {
 }  // namespace
 
 struct DesktopDevice::Parts {
-    explicit Parts(const std::string& title) : renderer(SdlWindow::OnDesktop(title), fonts) {}
+    explicit Parts(const std::string& title) : renderer(SdlWindow::OpenOnDesktop(title), fonts) {}
 
     Settings settings;
     Files files{{CheckedAssets()}, UserStorageFolder()};
@@ -40,11 +40,13 @@ struct DesktopDevice::Parts {
     Store store{std::make_shared<FolderMedium>(files.StorageFolder())};
     DesktopClock clock{files.StorageFolder() / "clock"};
     Fonts fonts{files};
-    SdlRenderer renderer;
-    DesktopInput input{renderer.window()};
+    // SDL starts one subsystem at a time, so sound starts before the window begins to open.
     MixerAudio audio;
+    // The game builds its first screen while the window opens.
+    SdlRenderer renderer;
+    DesktopInput input{[this] { return renderer.windowIfOpen(); }};
     CurlHttp http;
-    DesktopSystem system;
+    DesktopSystem system{[this] { renderer.window(); }};
     DesktopNotifications notifications{files, clock};
     Device device{renderer, fonts, audio, store, clock, http, system, notifications, files, settings};
 };
@@ -54,7 +56,10 @@ DesktopDevice::~DesktopDevice() = default;
 
 Device& DesktopDevice::device() { return mParts->device; }
 std::vector<Event> DesktopDevice::PollEvents() { return mParts->input.Poll(); }
-void DesktopDevice::WaitForEvent(double seconds) { SDL_WaitEventTimeout(nullptr, int(seconds * 1000)); }
+void DesktopDevice::WaitForEvent(double seconds) {
+    mParts->renderer.window();
+    SDL_WaitEventTimeout(nullptr, int(seconds * 1000));
+}
 
 void ReportFatalError(const std::string& title, const std::string& text) {
     std::cerr << title << ": " << text << '\n';
