@@ -29,6 +29,12 @@ bool IsErrorOutputSeen() {
            !(std::getenv("JOURNAL_STREAM") && std::filesystem::is_socket("/proc/self/fd/2", unknown));
 }
 
+/// Waits until the display has answered. SDL starts one subsystem at a time, and a missing display is told before
+/// sound starts and adds complaints of its own.
+struct DisplayAnswered {
+    explicit DisplayAnswered(const SdlRenderer& renderer) { renderer.PixelScale(); }
+};
+
 }  // namespace
 
 struct DesktopDevice::Parts {
@@ -40,10 +46,10 @@ struct DesktopDevice::Parts {
     Store store{std::make_shared<FolderMedium>(files.StorageFolder())};
     DesktopClock clock{files.StorageFolder() / "clock"};
     Fonts fonts{files};
-    // SDL starts one subsystem at a time, so sound starts before the window begins to open.
-    MixerAudio audio;
     // The game builds its first screen while the window opens.
     SdlRenderer renderer;
+    DisplayAnswered displayAnswered{renderer};
+    MixerAudio audio;
     DesktopInput input{[this] { return renderer.windowIfOpen(); }};
     CurlHttp http;
     DesktopSystem system{[this] { renderer.window(); }};
