@@ -111,7 +111,7 @@ constexpr std::pair<std::string_view, void (*)(Line&)> kCommands[] = {
     {"expect", Expect},
     {"print", Print},
     {"shot", [](Line& line) { line.driver.Shot(line.words.Text()); }},
-    {"monkey", [](Line& line) { RunMonkey(line.driver, static_cast<int>(line.words.Number())); }},
+    {"monkey", [](Line& line) { RunMonkey(line.driver, static_cast<int>(line.words.Number()), line.output); }},
     {"autoplay", Autoplay},
 };
 
