@@ -40,8 +40,7 @@ TEST(Program, SaysInOneLineThatThereIsNoDisplay) {
     for (const std::string display : {"", ":6543"}) {
         ChildProcess game("env -i XDG_DATA_HOME=" + data.path().string() + " DISPLAY=" + display + " " + kGame);
         EXPECT_EQ(game.Wait(), 1);
-        // The sound starts before the window, and on a machine without a sound card its library complains first.
-        EXPECT_THAT(game.Output(), MatchesRegex("(ALSA lib [^\n]*\n)*Quendle: [^\n]*display[^\n]*\n"));
+        EXPECT_THAT(game.Output(), MatchesRegex("Quendle: [^\n]*display[^\n]*\n"));
     }
 }
 
