@@ -12,8 +12,8 @@ from . import recipes, scores
 from .job import BakeError, Job, output
 from .scores import RATE, run_tool
 
-MUSIC_RMS_DB = -26.0
-MUSIC_CEILING_DB = -8.6  # 0.37, which leaves room for a doubled effect and the encoder's overshoot.
+MUSIC_RMS_DB = -19.5  # About -16 LUFS, where phone games usually sit.
+MUSIC_CEILING_DB = -1.0  # Room for the encoder's overshoot; the game's limiter takes care of the rest.
 _FANFARE_RING_SECONDS = 1.5
 _RAW_STEREO = ("-t", "f32", "-r", RATE, "-c", 2)
 
