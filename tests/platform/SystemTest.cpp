@@ -106,14 +106,25 @@ double Peak(const int16_t* samples, std::size_t count) {
     return most / 32767.0;
 }
 
-// Music at the bake's ceiling and two effects, each started twice at once as the game does, peak
-// together far above full scale; what reaches the device must stay below it, and music on its
-// own must come out at the level it was baked at.
+/// While it lives, SDL's disk driver writes what would reach the speakers to a file, in real time.
+struct DiskAudio {
+    explicit DiskAudio(const std::filesystem::path& file) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    }
+    ~DiskAudio() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+};
+
+// Music and two effects at the bake's ceiling for effects, each effect started twice at once as
+// the game does, add up to 2.4; what reaches the device must stay below full scale, and music on
+// its own must come out at the level it was baked at.
 TEST(Audio, MusicAndDoubledEffectsTogetherStayBelowFullScale) {
     const TemporaryFolder folder;
     const auto output = folder.path() / "device.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    const DiskAudio disk(output);
     ASSERT_TRUE(WriteFile(folder.path() / "music.wav", Wave(Sine(220, 0.5, 4))));
     ASSERT_TRUE(WriteFile(folder.path() / "a.wav", Wave(Sine(330, 0.47, 1))));
     ASSERT_TRUE(WriteFile(folder.path() / "b.wav", Wave(Sine(440, 0.47, 1))));
@@ -128,7 +139,6 @@ TEST(Audio, MusicAndDoubledEffectsTogetherStayBelowFullScale) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         audio.StopMusic();
     }
-    unsetenv("SDL_DISKAUDIOFILE");
     const auto bytes = ReadFile(output);
     ASSERT_TRUE(bytes);
     const auto* samples = reinterpret_cast<const int16_t*>(bytes->data());
