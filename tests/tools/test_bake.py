@@ -137,4 +137,4 @@ class BakeTest(unittest.TestCase):
 
         still = self.alpha("Sprite/Monster/Mon_1101.png")
         self.assertEqual((still[210][110], still[10][10], skeleton[2].get("alpha")), (255, 0, "0"))
-        self.assertEqual(self.sprites()["Sprite/UI/MonsterIcon/Mon_1101"][0], "160 160")
+        self.assertEqual(self.sprites()["Sprite/UI/MonsterIcon/Mon_1101"][0], "240 240")
