@@ -1,5 +1,7 @@
 #include "services/web/BrowserPage.h"
 
+#include "core/Preferences.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "services/Provider.h"
 #include "services/web/Addresses.h"
@@ -13,6 +15,9 @@ void OpenAddress(engine::World& world, const std::string& url) {
 }
 
 void BrowserPage::Visit(const std::string& url) {
+    // The terms open before the game's texts are loaded, so the name cannot come from them.
+    const bool korean = StoredOrDeviceLanguage(world().device()) == LanguageType::Korean;
+    Child<engine::Label>("Sheet/Ribbon/Title")->SetText(korean ? "퀜들" : "Quendle");
     mView = Provider<WebViews>(world()).Create("Webview");
     if (!mView) return Close();
     mView->Init([this](const std::string&) { Close(); },
