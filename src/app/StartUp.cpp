@@ -98,6 +98,9 @@ void TellOfFailedSave(const std::string&) {
 
 void WireStartUp(engine::World& world) {
     NoteSaveDamage(world.device().store);
+    // The tables take a while to read, and at boot the window is still opening. A broken one is named by the chain.
+    world.Slot<SceneFlow>().booted.Connect(
+        [] { engine::World::current().Attempt([] { GExcelTableManager::instance(); }); });
     world.Slot<SceneFlow>().preloadChain = {
         BringUpTables,
         BringUpUser,

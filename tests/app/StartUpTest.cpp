@@ -68,8 +68,13 @@ TEST(StartUp, TheTitleNamesABrokenTable) {
         const platform::TemporaryFolder assets;
         platform::WriteFile(assets.path() / "DataTable" / (table + "Table.xml"), text);
         Driver game({.device = {.assetOverrides = {assets.path()}}});
-        StartWithConsent(game);
-        EXPECT_THROW(game.Wait(1), playtest::Failure);
+        // The tables are read at boot, a missing row only later.
+        EXPECT_THROW(
+            {
+                StartWithConsent(game);
+                game.Wait(1);
+            },
+            playtest::Failure);
         game.Wait(1);
         EXPECT_THAT(game.DescribeScreen(), HasSubstr(complaint));
     }

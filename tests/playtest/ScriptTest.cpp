@@ -110,6 +110,7 @@ TEST_F(Script, AFailureNamesItsLineAndReason) {
         {"device eu maybe", "on or off"},
         {"device version newer", "not a number"},
         {"device clock 2027-02-30 10:00:00", "date and time"},
+        {"autoplay 5 Atlantis", "no region Atlantis"},
     };
     for (const auto& [line, reason] : cases) {
         EXPECT_THAT(Run("start\n" + line), AllOf(HasSubstr("script:2: " + line), HasSubstr(reason)));

@@ -12,7 +12,8 @@ from .job import BakeError, Job, output
 PADDING = 2
 MEASURE_STEP = 4  # Parts are measured on a rendering this many times smaller.
 HIDDEN_PARTS = {"eyesShut"}
-ICON_SIZE = 160
+# Lists show the icon small, but the item-get popup shows it at about 220 points: bake it for that.
+ICON_SIZE = 240
 ICON_RAYS = 12
 # The middle and the edge of an icon's backdrop, by monster type.
 BACKDROPS = {
@@ -178,8 +179,10 @@ def _icon(figure: Figure, monster_type: int) -> bytes:
 
 def _backdrop(middle: str, edge: str) -> ET.Element:
     centre = ICON_SIZE / 2
+    ray_width = ICON_SIZE / 8
     rays = "".join(
-        f'<path d="M0 0L-20-160H20Z" transform="rotate({ray * 360 / ICON_RAYS})"/>' for ray in range(ICON_RAYS)
+        f'<path d="M0 0L-{ray_width:g}-{ICON_SIZE:g}H{ray_width:g}Z" transform="rotate({ray * 360 / ICON_RAYS})"/>'
+        for ray in range(ICON_RAYS)
     )
     return ET.fromstring(
         f'<g xmlns="{SVG[1:-1]}" stroke="none"><radialGradient id="icon-backdrop" cy=".38" r=".7">'

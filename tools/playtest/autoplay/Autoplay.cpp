@@ -70,6 +70,7 @@ private:
         const RunResult result = PlayRun(mHands);
         ForgetSounds();
         mReport.AddRun(destination, outgrown, result);
+        if (mRuns == 0) Mark(result.won ? "first run won" : "first run lost");
         ++mRuns;
         mDefeats = result.won ? 0 : mDefeats + 1;
         if (mDefeats > kMostDefeatsInARow) throw Failure("the team cannot win any run");
