@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "player/Limits.h"
 #include "player/User.h"
 #include "playtest/Screen.h"
 
@@ -36,6 +37,11 @@ void CheckState(const User& user) {
     for (const Walk_InvenData& walker : user.mWalkInvenList) Require(isMonster(walker.invenId), "a walker");
     for (const auto& stack : user.mMaterialInvenList) Require(stack.Count >= 0, "a negative material count");
     for (const auto& stack : user.mUseItemInvenList) Require(stack.Count >= 0, "a negative tool count");
+    for (const int slot : {user.mEquipItemData.equip_1, user.mEquipItemData.equip_2}) {
+        Require(slot == kEmptySlot || IsIndexOf(user.mUseItemInvenList, slot), "a tool slot");
+    }
+    for (const Egg_InvenData& egg : user.mEggInvenList) Require(egg.Hp >= 0, "an egg's HP");
+    for (const auto& stack : user.mDecoItemInvenList) Require(stack.count >= 0, "a negative decoration count");
 }
 
 class Monkey {
