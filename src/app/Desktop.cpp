@@ -6,7 +6,7 @@
 
 #include "app/StepPacer.h"
 #include "engine/scene/World.h"
-#include "platform/DesktopDevice.h"
+#include "platform/desktop/DesktopDevice.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "collection/grid/SellManager.h"
 #include "collection/growth/UpgradeManager.h"
 #include "collection/hatch/HatchPopup.h"
-#include "core/Dialogs.h"
-#include "core/SceneChangeManager.h"
 #include "core/SoundManager.h"
+#include "core/flow/SceneChangeManager.h"
+#include "core/ui/Dialogs.h"
 #include "data/GExcelTableManager.h"
 #include "data/TableError.h"
 #include "platform/Device.h"
@@ -98,6 +98,9 @@ void TellOfFailedSave(const std::string&) {
 
 void WireStartUp(engine::World& world) {
     NoteSaveDamage(world.device().store);
+    // The tables take a while to read, and at boot the window is still opening. A broken one is named by the chain.
+    world.Slot<SceneFlow>().booted.Connect(
+        [] { engine::World::current().Attempt([] { GExcelTableManager::instance(); }); });
     world.Slot<SceneFlow>().preloadChain = {
         BringUpTables,
         BringUpUser,

@@ -1,9 +1,9 @@
 #include "app/TitleSceneManager.h"
 
-#include "core/Dialogs.h"
 #include "core/GLog.h"
-#include "core/SceneChangeManager.h"
 #include "core/SoundManager.h"
+#include "core/flow/SceneChangeManager.h"
+#include "core/ui/Dialogs.h"
 #include "engine/scene/Attributes.h"
 #include "engine/ui/Input.h"
 #include "platform/Device.h"

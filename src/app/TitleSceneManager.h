@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Preferences.h"
+#include "core/flow/Preferences.h"
 #include "engine/anim/TweenAlpha.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Label.h"

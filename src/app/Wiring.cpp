@@ -8,7 +8,7 @@
 #include "collection/Components.h"
 #include "collection/hatch/HatchManager.h"
 #include "core/Components.h"
-#include "core/SceneChangeManager.h"
+#include "core/flow/SceneChangeManager.h"
 #include "services/AnalyticsMgr.h"
 #include "services/Components.h"
 #include "services/GameServiceMgr.h"

@@ -1,6 +1,6 @@
 #include "collection/ShownReward.h"
 
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "player/rewards/RandomBoxManager.h"
 
 ShownReward::ShownReward(const BoxContents& contents) : bBundle(contents.bBundle) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
-#include "core/Preferences.h"
+#include "core/flow/Preferences.h"
 
 enum class BgmType {
     Title,

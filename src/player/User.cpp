@@ -3,9 +3,9 @@
 
 #include <fmt/format.h>
 
-#include "core/Consent.h"
-#include "core/Dialogs.h"
 #include "core/GLog.h"
+#include "core/flow/Consent.h"
+#include "core/ui/Dialogs.h"
 #include "data/DesignerConfig.h"
 #include "data/GExcelTableManager.h"
 #include "data/ItemIds.h"

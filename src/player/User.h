@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/MonoSingleton.h"
-#include "core/Preferences.h"
+#include "core/flow/Preferences.h"
 #include "data/GameEnums.h"
 #include "player/Limits.h"
 #include "player/records/AchieveData.h"

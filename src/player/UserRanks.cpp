@@ -1,5 +1,5 @@
 // Rank exp and rank-ups.
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "data/GExcelTableManager.h"
 #include "player/PlayerServices.h"
 #include "player/User.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "engine/scene/Attributes.h"
 #include "platform/Device.h"
 #include "player/User.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "core/Dialogs.h"
 #include "core/GLog.h"
+#include "core/ui/Dialogs.h"
 #include "platform/Device.h"
 #include "player/User.h"
 #include "services/Provider.h"

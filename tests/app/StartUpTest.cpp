@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "core/SceneChangeManager.h"
+#include "core/flow/SceneChangeManager.h"
 #include "player/ConstUtil.h"
+#include "player/User.h"
 #include "playtest/Driver.h"
 #include "support/LoopbackServer.h"
 
@@ -67,8 +68,13 @@ TEST(StartUp, TheTitleNamesABrokenTable) {
         const platform::TemporaryFolder assets;
         platform::WriteFile(assets.path() / "DataTable" / (table + "Table.xml"), text);
         Driver game({.device = {.assetOverrides = {assets.path()}}});
-        StartWithConsent(game);
-        EXPECT_THROW(game.Wait(1), playtest::Failure);
+        // The tables are read at boot, a missing row only later.
+        EXPECT_THROW(
+            {
+                StartWithConsent(game);
+                game.Wait(1);
+            },
+            playtest::Failure);
         game.Wait(1);
         EXPECT_THAT(game.DescribeScreen(), HasSubstr(complaint));
     }
@@ -153,6 +159,42 @@ TEST(StartUp, ADamagedSaveOnAFullDiskGivesBothNoticesAndTheBackKeyClosesEach) {
     game.Until("LanguagePopup");
     game.Back();
     game.Tap("Title/Screen");
+}
+
+TEST(StartUp, TheTownShowsTheStampBoardOnTheFirstArrivalOfARunAndAsksForAReviewOnceAtRank5) {
+    constexpr std::string_view kRank5WithTutorials = "5/50/0/0/0/0/0/0/0/0/0/0/0/60/40/1/1/1/1/1/1/1/1/1/1/1";
+    Driver game({.device = {}});
+    game.SetFlag("CutScene", "1");
+    game.SetRecord("UserData", kRank5WithTutorials);
+    for (const bool firstStart : {true, false}) {
+        StartWithConsent(game);
+        game.Until(kReady);
+        game.Tap("Title/Screen");
+        game.Until("AttendPopup");
+        game.Wait(1);
+        EXPECT_EQ(game.IsVisible("ReviewPopup"), firstStart);
+        // The request lies above the board, and only the first arrival after the start brings the board.
+        if (firstStart) game.Tap("ReviewPopup/Button/CancelButton");
+        game.Back();
+        SceneChangeManager::instance().LoadScene("MainScene");
+        game.Wait(2);
+        EXPECT_FALSE(game.IsVisible("AttendPopup") || game.IsVisible("ReviewPopup"));
+        game.Stop();
+    }
+    EXPECT_EQ(game.Flag("Review"), "true");
+
+    // A town reached before the first tutorial is done keeps the board shut for the rest of the run.
+    Driver newcomer({.device = {}});
+    newcomer.SetFlag("CutScene", "1");
+    StartWithConsent(newcomer);
+    newcomer.Until(kReady);
+    newcomer.Tap("Title/Screen");
+    newcomer.Wait(2);
+    EXPECT_FALSE(newcomer.IsVisible("AttendPopup"));
+    User::instance().mUserData.Tutorial(TutorialType::Tutorial_1) = 1;
+    SceneChangeManager::instance().LoadScene("MainScene");
+    newcomer.Wait(2);
+    EXPECT_FALSE(newcomer.IsVisible("AttendPopup"));
 }
 
 }  // namespace

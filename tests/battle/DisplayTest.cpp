@@ -1,7 +1,7 @@
 #include "DisplayTest.h"
 
 #include "battle/BattleSignals.h"
-#include "core/SceneChangeManager.h"
+#include "core/flow/SceneChangeManager.h"
 
 void DisplayTest::Start() {
     tables.WriteTo(mAssets.path());

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "player/User.h"

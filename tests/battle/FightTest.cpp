@@ -5,6 +5,7 @@
 #include "data/DesignerConfig.h"
 #include "data/ItemIds.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Sprite.h"
 #include "playtest/Screen.h"
 
 namespace {
@@ -239,6 +240,26 @@ TEST_F(Fight, AnEggYieldsOneForEachLifeEvenWhenTheyBreakInOneFlight) {
     WaitFor(eBattleState::Transition);
     EXPECT_EQ(user().mEggInvenList.size(), 3u);
     EXPECT_EQ(GameManager::instance().mGetEggCount, 3);
+}
+
+TEST_F(Fight, AWildEggCracksAsItsHitsAreSpentAndTheNextLifeIsWhole) {
+    EnterTown();
+    SetOff();
+    Explore(ExploreType::Egg);
+    WaitFor(eBattleState::EggBattle);
+    EggMonster& egg = *run().mEggMonsterList[0];
+    egg.Spawn(311, {-40, -290}, {368, 456});
+    EXPECT_EQ(egg.eggCrack->fillAmount, 0);
+    EXPECT_EQ(egg.eggCrack->rect().size(), egg.eggSprite->rect().size());
+    egg.mHp = egg.mSetHp = 4;
+    egg.mLife = 2;
+    for (const auto& [hit, crack] : {std::pair{1, 0.25f}, std::pair{2, 0.75f}}) {
+        egg.Damage(hit);
+        EXPECT_FLOAT_EQ(egg.eggCrack->fillAmount, crack);
+    }
+    egg.Damage(5);  // The first life breaks, the second starts whole.
+    EXPECT_EQ(egg.mLife, 1);
+    EXPECT_EQ(egg.eggCrack->fillAmount, 0);
 }
 
 }  // namespace

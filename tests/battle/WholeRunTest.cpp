@@ -1,5 +1,5 @@
 #include "RunTest.h"
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "data/TableError.h"
 #include "engine/ui/Label.h"
 #include "playtest/Screen.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/scene/World.h"
-#include "platform/VirtualDevice.h"
+#include "platform/virtual/VirtualDevice.h"
 #include "player/User.h"
 #include "support/FixtureTables.h"
 

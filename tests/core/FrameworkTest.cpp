@@ -1,9 +1,9 @@
 #include "core/Components.h"
 #include "core/FSM_Machine.h"
-#include "core/FadeUIPopup.h"
-#include "core/SceneChangeManager.h"
 #include "core/Singleton.h"
 #include "core/SoundManager.h"
+#include "core/flow/SceneChangeManager.h"
+#include "core/ui/FadeUIPopup.h"
 #include "support/Stage.h"
 
 using testing::ElementsAre;

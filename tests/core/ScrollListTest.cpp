@@ -3,8 +3,8 @@
 #include <map>
 
 #include "core/Placeholders.h"
-#include "core/UIScrollViewRecycle.h"
 #include "core/helpers/WidgetSetters.h"
+#include "core/ui/UIScrollViewRecycle.h"
 #include "support/Stage.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GLog.h"
-#include "core/VornaCommon.h"
+#include "core/flow/VornaCommon.h"
 #include "core/helpers/Numbers.h"
 #include "core/helpers/Texts.h"
 #include "core/helpers/ValueTexts.h"

@@ -5,7 +5,7 @@
 #include "data/DesignerConfig.h"
 #include "data/GExcelTableManager.h"
 #include "engine/scene/World.h"
-#include "platform/VirtualDevice.h"
+#include "platform/virtual/VirtualDevice.h"
 #include "support/FixtureTables.h"
 
 namespace {

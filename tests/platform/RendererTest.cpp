@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 
-#include "platform/VirtualDevice.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Letterbox.h"
+#include "platform/graphics/SdlRenderer.h"
+#include "platform/virtual/VirtualDevice.h"
 
 namespace platform {
 namespace {
@@ -128,6 +130,57 @@ TEST_F(RendererTest, AnOverfullGlyphCacheStartsAfreshOnlyBetweenFrames) {
     EXPECT_NE(renderer.GlyphGeneration(), generation);
     DrawGlyph(renderer.Glyph(Face::Heading, U'뷁', 700, 0), 0, 700, {});
     EXPECT_GT(std::ranges::count(Shoot().pixels, kWhite), 1000);
+}
+
+TEST(WindowThatOpensLate, ShowsTheFrameBegunMeanwhileAsItWouldHaveBeenDrawn) {
+    VirtualDevice device;
+    const std::filesystem::path picture = device.files.Find("Bg/Title/Title_Cloud_1.png").value();
+    const auto draw = [&](Renderer& renderer, const std::function<void()>& beforeTheEnd) {
+        renderer.BeginFrame();
+        const std::array<Vertex, 4> screen{{{0, 0, 0, 0, {40, 90, 200, 255}},
+                                            {kLayoutWidth, 0, 1, 0, {40, 90, 200, 255}},
+                                            {kLayoutWidth, kLayoutHeight, 1, 1, {40, 90, 200, 255}},
+                                            {0, kLayoutHeight, 0, 1, {40, 90, 200, 255}}}};
+        renderer.DrawQuads(kNoTexture, screen);
+        const TextureId cloud = renderer.LoadTexture(picture), small = renderer.LoadTexture(picture, 1);
+        const GlyphImage letter = renderer.Glyph(Face::Heading, U'Q', 120, 4);
+        renderer.SetClip(Rect{100, 100, 400, 600});
+        for (const auto& [texture, x, y, w, h, uv] :
+             {std::tuple(cloud, 50.0f, 150.0f, 520.0f, 220.0f, Rect{0, 0, 1, 1}),
+              std::tuple(small, 300.0f, 500.0f, 130.0f, 55.0f, Rect{0, 0, 1, 1}),
+              std::tuple(letter.texture, 200 + letter.box.x, 400 + letter.box.y, letter.box.w, letter.box.h,
+                         letter.uv)}) {
+            const std::array<Vertex, 4> quad{{{x, y, uv.x, uv.y, {}},
+                                              {x + w, y, uv.x + uv.w, uv.y, {}},
+                                              {x + w, y + h, uv.x + uv.w, uv.y + uv.h, {}},
+                                              {x, y + h, uv.x, uv.y + uv.h, {}}}};
+            renderer.DrawQuads(texture, quad);
+        }
+        renderer.SetClip(std::nullopt);
+        beforeTheEnd();
+        renderer.EndFrame();
+        const std::filesystem::path shot = device.files.StorageFolder() / "shot.png";
+        EXPECT_TRUE(renderer.SavePng(shot));
+        return LoadImage(shot).value();
+    };
+
+    Image atOnce;
+    {
+        SdlRenderer renderer(SdlWindow::Offscreen(), device.fonts);
+        atOnce = draw(renderer, [] {});
+    }
+    std::promise<std::pair<int, int>> size;
+    std::promise<std::unique_ptr<SdlWindow>> window;
+    SdlRenderer renderer(OpeningWindow{size.get_future(), window.get_future()}, device.fonts);
+    size.set_value({kLayoutWidth, kLayoutHeight});
+    EXPECT_EQ(renderer.PixelScale(), 1);
+    const Image late = draw(renderer, [&] {
+        EXPECT_EQ(renderer.windowIfOpen(), nullptr);
+        window.set_value(SdlWindow::Offscreen());
+    });
+    EXPECT_NE(renderer.windowIfOpen(), nullptr);
+    EXPECT_TRUE(std::ranges::equal(late.pixels, atOnce.pixels));
+    EXPECT_GT(std::ranges::count(late.pixels, 0xFFFFFFFFu), 100) << "the letter shows";
 }
 
 TEST(Fonts, WhatAFaceLacksComesFromTheFallback) {

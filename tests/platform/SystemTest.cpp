@@ -3,7 +3,13 @@
 #include "platform/Files.h"
 #include "platform/Unicode.h"
 #include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/Limiter.h"
 #include "platform/desktop/MixerAudio.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -70,6 +76,97 @@ TEST(Audio, EachEffectHasAVoiceOfItsOwn) {
     EXPECT_TRUE(audio.IsMusicPlaying());
     audio.StopMusic();
     EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
+/// Mono 16-bit samples at 44.1 kHz as a wave file.
+std::string Wave(const std::vector<int16_t>& samples) {
+    const auto word = [](uint32_t value, int bytes) {
+        std::string text;
+        for (int at = 0; at < bytes; ++at) text += char(value >> (8 * at) & 0xFF);
+        return text;
+    };
+    const auto size = uint32_t(samples.size() * 2);
+    std::string data(size, '\0');
+    std::memcpy(data.data(), samples.data(), size);
+    return "RIFF" + word(36 + size, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) + word(44100, 4) +
+           word(88200, 4) + word(2, 2) + word(16, 2) + "data" + word(size, 4) + data;
+}
+
+std::vector<int16_t> Sine(double hertz, double peak, double seconds) {
+    std::vector<int16_t> samples(std::size_t(seconds * 44100));
+    for (std::size_t at = 0; at < samples.size(); ++at) {
+        samples[at] = int16_t(std::lround(32767 * peak * std::sin(2 * M_PI * hertz * double(at) / 44100)));
+    }
+    return samples;
+}
+
+double Peak(const int16_t* samples, std::size_t count) {
+    int most = 0;
+    for (std::size_t at = 0; at < count; ++at) most = std::max(most, std::abs(int(samples[at])));
+    return most / 32767.0;
+}
+
+// Music at the bake's ceiling and two effects, each started twice at once as the game does, peak
+// together far above full scale; what reaches the device must stay below it, and music on its
+// own must come out at the level it was baked at.
+TEST(Audio, MusicAndDoubledEffectsTogetherStayBelowFullScale) {
+    const TemporaryFolder folder;
+    const auto output = folder.path() / "device.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    ASSERT_TRUE(WriteFile(folder.path() / "music.wav", Wave(Sine(220, 0.5, 4))));
+    ASSERT_TRUE(WriteFile(folder.path() / "a.wav", Wave(Sine(330, 0.47, 1))));
+    ASSERT_TRUE(WriteFile(folder.path() / "b.wav", Wave(Sine(440, 0.47, 1))));
+    {
+        MixerAudio audio;
+        ASSERT_TRUE(audio.PlayMusic(folder.path() / "music.wav", false));
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        for (const char* name : {"a.wav", "b.wav"}) {
+            ASSERT_TRUE(audio.PlayEffect(folder.path() / name));
+            audio.PlayOneShot(folder.path() / name);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        audio.StopMusic();
+    }
+    unsetenv("SDL_DISKAUDIOFILE");
+    const auto bytes = ReadFile(output);
+    ASSERT_TRUE(bytes);
+    const auto* samples = reinterpret_cast<const int16_t*>(bytes->data());
+    const std::size_t count = bytes->size() / 2;
+    std::size_t start = 0;
+    while (start < count && samples[start] == 0) ++start;
+    const std::size_t musicAlone = 2 * 44100 / 10;
+    ASSERT_GT(count, start + 3 * musicAlone);
+    EXPECT_NEAR(Peak(samples + start, musicAlone), 0.5, 0.01);
+    const double loudest = Peak(samples, count);
+    EXPECT_LT(loudest, 0.95);
+    EXPECT_GT(loudest, 0.9);
+}
+
+TEST(Limiter, PassesWhatFitsAndHoldsTheRestBelowItsCeiling) {
+    const struct {
+        double level;
+        bool fits;
+    } cases[] = {{0.5, true}, {0.93, true}, {1.0, false}, {4.0, false}};
+    for (const auto& [level, fits] : cases) {
+        // A burst after silence: the hardest start for a limiter that must see it coming.
+        std::vector<int16_t> input(2 * 8000, 0);
+        for (std::size_t frame = 2000; frame < 6000; ++frame) {
+            const auto value = int16_t(std::lround(8191 * (frame % 50 < 25 ? 1 : -1)));
+            input[2 * frame] = value;
+            input[2 * frame + 1] = int16_t(-value / 2);
+        }
+        std::vector<int16_t> output = input;
+        Limiter limiter(44100, 2, 0.944f);
+        const float gain = float(level * 32767 / 8191);
+        for (std::size_t at = 0; at < output.size(); at += 2 * 500) limiter.Process(output.data() + at, 500, gain);
+        EXPECT_LE(Peak(output.data(), output.size()), 0.945) << level;
+        if (!fits) continue;
+        const auto delay = std::size_t(2 * limiter.Delay());
+        for (std::size_t at = 0; at + delay < output.size(); ++at) {
+            ASSERT_NEAR(output[at + delay], input[at] * gain, 1.5) << level << " at " << at;
+        }
+    }
 }
 
 TEST(Audio, WithoutADeviceTheGameRunsSilent) {

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <deque>
 
-#include "platform/DesktopDevice.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "support/XServer.h"
 
 namespace platform {
@@ -34,6 +34,10 @@ protected:
 TEST_F(RealWindow, MouseAndKeysStandInForThePhoneAtAnySize) {
     Renderer& renderer = window.device().renderer;
     EXPECT_LT(renderer.PixelScale() * kLayoutHeight, 1000) << "the window must fit the desktop";
+    // The window opens while the first frame is being made, and shows with it.
+    renderer.BeginFrame();
+    renderer.EndFrame();
+    EXPECT_LT(renderer.PixelScale() * kLayoutHeight, 1000);
 
     // The layout now shows at half size, 320 pixels from the left.
     ASSERT_TRUE(desktop.Xdotool("windowmove %1 0 0 windowsize %1 1000 640 windowfocus %1"));

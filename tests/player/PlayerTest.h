@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "data/TableError.h"
 #include "engine/scene/World.h"
-#include "platform/VirtualDevice.h"
+#include "platform/virtual/VirtualDevice.h"
 #include "player/PlayerServices.h"
 #include "player/User.h"
 #include "support/FixtureTables.h"

@@ -108,6 +108,7 @@ TEST_F(Script, AFailureNamesItsLineAndReason) {
         {"wait 1 2", "unexpected 2"},
         {"tap \"Add", "not closed"},
         {"device eu maybe", "on or off"},
+        {"device version newer", "not a number"},
         {"device clock 2027-02-30 10:00:00", "date and time"},
         {"autoplay 5 Atlantis", "no region Atlantis"},
     };

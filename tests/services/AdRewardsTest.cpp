@@ -2,8 +2,8 @@
 
 #include "battle/run/GameManager.h"
 #include "battle/run/IngameManager.h"
-#include "core/Dialogs.h"
-#include "core/SceneChangeManager.h"
+#include "core/flow/SceneChangeManager.h"
+#include "core/ui/Dialogs.h"
 #include "player/User.h"
 #include "playtest/Town.h"
 #include "town/house/TownAd.h"

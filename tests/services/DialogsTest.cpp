@@ -78,6 +78,19 @@ TEST_F(ConsentTest, WithAHostItsPagesAreUsedInTheDevicesLanguage) {
                                                         "?gID=g%201&cID=c&lang=ko&termsType=1&buttonType=None"));
 }
 
+TEST_F(ConsentTest, TheAgeAndEmailStepsSpeakTheDevicesLanguage) {
+    device().system.locale = {"ko", "DE"};
+    game.SetFlag("Language", "En");
+    game.Start();
+    Tap("\"16세 미만\"");
+    game.Until("\"이메일은 필요하지 않아요\"");
+    EXPECT_TRUE(game.IsVisible("\"Email Verification\""));
+    Tap("\"계속\"");
+    EXPECT_TRUE(game.IsVisible("\"이용약관\""));
+    Tap("CheckItem_1/DetailButton");
+    game.Until("\"퀜들\"");
+}
+
 TEST_F(ConsentTest, AnEmailPageThatCannotLoadIsNoDeadEnd) {
     device().settings.termsHost = "https://down.test";
     device().system.locale.country = "DE";

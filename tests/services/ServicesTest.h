@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "core/Consent.h"
-#include "core/Dialogs.h"
+#include "core/flow/Consent.h"
+#include "core/ui/Dialogs.h"
 #include "data/GExcelTableManager.h"
 #include "player/User.h"
 #include "playtest/Driver.h"

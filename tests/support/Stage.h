@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/World.h"
-#include "platform/VirtualDevice.h"
+#include "platform/virtual/VirtualDevice.h"
 
 /// A bare world for tests of single components, with scene files written on the spot. A miss that the test has not
 /// taken fails it.

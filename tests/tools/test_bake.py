@@ -54,6 +54,18 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(self.sprites(), {"Kit/dot": ("8 8", None), "Kit/bar": ("24 8", "8 2 8 2")})
         self.assertEqual(self.alpha("Kit/bar.png")[4], bytes(16) + b"\xff" * 8)
 
+    def test_a_scaled_sheet_bakes_its_symbols_larger_and_rejects_a_bad_scale(self):
+        symbols = f'<symbol id="dot" viewBox="0 0 16 16">{SQUARE}</symbol>'
+        symbols += f'<symbol id="big" viewBox="0 0 16 16" data-scale="3">{SQUARE}</symbol>'
+        self.write("Icons/All.sheet.svg", svg(symbols, 'data-scale="2"'))
+        self.assertEqual(self.bake(), [])
+        self.assertEqual(self.sprites(), {"Icons/dot": ("32 32", None), "Icons/big": ("48 48", None)})
+        # The drawing grows with the picture: the square covers the same share of it.
+        self.assertEqual(self.alpha("Icons/dot.png")[15], b"\xff" * 16 + bytes(16))
+        self.assertEqual(self.alpha("Icons/dot.png")[16], bytes(32))
+        self.write("Icons/All.sheet.svg", svg(symbols, 'data-scale="0"'))
+        self.assertIn("data-scale", " ".join(self.bake()))
+
     def test_a_shared_definition_rebakes_only_the_drawings_that_lead_to_it(self):
         def share(width):
             inner = f'<rect id="inner" width="{width}" height="16"/>'

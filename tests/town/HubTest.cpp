@@ -188,3 +188,24 @@ TEST_F(Hub, ALanguageIsStoredAndRelabelsTheTownAtOnce) {
     for (const char* text : {"\"모험\"", "\"앞마당\"", "\"랭크\""}) EXPECT_TRUE(game.IsVisible(text)) << text;
     EXPECT_FALSE(hub().HasOpenPopup());
 }
+
+TEST_F(Hub, ACountedScreenShowsWhatItHoldsAndTheNextTitleClearsIt) {
+    AddMonsters(2);
+    for (int i = 0; i < 4; ++i) user().AddEgg(211);
+    user().AddMaterial(801, 1);
+    user().AddMaterial(802, 1);
+    const UserData& profile = user().mUserData;
+    struct Case {
+        const char* button;
+        std::string count;
+    };
+    for (const Case& c : {Case{"MonsterBtn", "3/" + std::to_string(profile.MonsterInvenCount)},
+                          {"EggBtn", "4/" + std::to_string(profile.EggInvenCount)},
+                          {"MaterialBtn", "2/" + std::to_string(user().materialInvenMaxCount)}}) {
+        Press(c.button);
+        EXPECT_TRUE(game.IsVisible('"' + c.count + '"')) << c.button;
+        hub().ShowShopPopup(-1);
+        EXPECT_EQ(Object("PopupUIWnd/SubTitle/InvenCount").GetComponent<engine::Label>()->text(), "") << c.button;
+        game.Back();
+    }
+}

@@ -48,12 +48,23 @@ def _bake_sheet(source: Path, resource: str, library: Library, out: Path) -> Non
         if target.exists():
             raise BakeError(f'{source}: two symbols are named "{name}"')
         _, _, width, height = drawing.numbers(source, symbol, "viewBox", 4)
-        size = {"width": f"{width:g}", "height": f"{height:g}"}
+        # A sheet of small icons that are also shown large is baked at a multiple of its units.
+        scale = _bake_scale(source, symbol if "data-scale" in symbol.attrib else sheet)
+        size = {"width": f"{width * scale:g}", "height": f"{height * scale:g}"}
         root = ET.Element(SVG + "svg", sheet.attrib | symbol.attrib | size)
         del root.attrib["id"]
         root.extend(copy.deepcopy(child) for child in symbol)
         siblings.lend(root)
         _write(source, root, library, target)
+
+
+def _bake_scale(source: Path, element: ET.Element) -> float:
+    if "data-scale" not in element.attrib:
+        return 1
+    (scale,) = drawing.numbers(source, element, "data-scale", 1)
+    if scale <= 0:
+        raise BakeError(f"{source}: data-scale must be above 0")
+    return scale
 
 
 def _write(source: Path, root: ET.Element, library: Library, target: Path) -> None:

@@ -10,8 +10,8 @@ from pathlib import Path
 from .job import BakeError
 from .scores import RATE, compile_score, perform
 
-# An effect starts twice in phase, so twice this and the music's ceiling must stay below 1.
-EFFECT_CEILING = 0.30
+# An effect starts twice in phase, so twice this stays just below full scale.
+EFFECT_CEILING = 0.47
 _LOUDNESS_WINDOW = RATE // 10
 _RELEASE = RATE // 200
 _RUMBLE_HZ = 35

@@ -11,7 +11,7 @@
 #include "battle/run/GameManager.h"
 #include "battle/run/IngameManager.h"
 #include "battle/run/MapManager.h"
-#include "core/SceneChangeManager.h"
+#include "core/flow/SceneChangeManager.h"
 #include "engine/scene/World.h"
 #include "platform/Event.h"
 #include "player/User.h"

@@ -8,8 +8,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "platform/VirtualDevice.h"
 #include "platform/graphics/SdlWindow.h"
+#include "platform/virtual/VirtualDevice.h"
 
 namespace {
 

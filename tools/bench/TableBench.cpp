@@ -2,7 +2,7 @@
 
 #include "data/GExcelTableManager.h"
 #include "engine/scene/World.h"
-#include "platform/VirtualDevice.h"
+#include "platform/virtual/VirtualDevice.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Fuzz.h"
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "engine/scene/World.h"
-#include "platform/VirtualDevice.h"
+#include "platform/virtual/VirtualDevice.h"
 #include "player/PlayerServices.h"
 #include "player/User.h"
 #include "support/FixtureTables.h"

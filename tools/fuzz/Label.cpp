@@ -4,7 +4,7 @@
 #include "engine/scene/World.h"
 #include "engine/text/Markup.h"
 #include "engine/text/TextLayout.h"
-#include "platform/VirtualDevice.h"
+#include "platform/virtual/VirtualDevice.h"
 
 /// The first two bytes choose the box and the style.
 void Fuzz(std::string_view text) {

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "Fuzz.h"
-#include "core/SceneChangeManager.h"
+#include "core/flow/SceneChangeManager.h"
 
 void Fuzz(std::string_view text) {
     const auto reply = ParseVersionReply(text);

@@ -11,7 +11,7 @@
 #include "app/Wiring.h"
 #include "engine/scene/World.h"
 #include "platform/Event.h"
-#include "platform/VirtualDevice.h"
+#include "platform/virtual/VirtualDevice.h"
 #include "playtest/Failure.h"
 
 namespace playtest {

@@ -43,7 +43,7 @@ public:
     explicit Monkey(Driver& driver)
         : mDriver(driver), mRandom(engine::MixBits(driver.world().options().seed) + driver.world().frameCount()) {}
 
-    void Run(int steps) {
+    void Run(int steps, std::ostream& output) {
         for (int step = 1; step <= steps; ++step) {
             try {
                 Act();
@@ -52,6 +52,8 @@ public:
                 throw Failure(fmt::format("step {}: {}\n  after: {}", step, failure.what(), fmt::join(mRecent, ", ")));
             }
         }
+        output << fmt::format("monkey: {} steps, {} restarts, {} ways on found by searching\n", steps, mRestarts,
+                              mSearches);
     }
 
 private:
@@ -121,6 +123,7 @@ private:
     void Check() {
         if (!mDriver.running()) {
             mDriver.Start();
+            ++mRestarts;
             mDriver.Wait(0.2);
         }
         Require(!mDriver.device().store.WasDamaged(), "it was set aside");
@@ -141,7 +144,11 @@ private:
             if (!changed()) mDriver.Wait(1);
         }
         if (!changed()) throw Failure("this screen has no way on:\n" + mDriver.DescribeScreen());
-        if (!mDriver.running()) mDriver.Start();
+        ++mSearches;
+        if (!mDriver.running()) {
+            mDriver.Start();
+            ++mRestarts;
+        }
         mSpots = Spots();
         mStepsHere = 0;
     }
@@ -151,13 +158,15 @@ private:
     std::vector<Spot> mSpots;
     std::deque<std::string> mRecent;
     int mStepsHere = 0;
+    int mRestarts = 0;
+    int mSearches = 0;
 };
 
 }  // namespace
 
-void RunMonkey(Driver& driver, int steps) {
+void RunMonkey(Driver& driver, int steps, std::ostream& output) {
     if (!driver.running()) driver.Start();
-    Monkey(driver).Run(steps);
+    Monkey(driver).Run(steps, output);
 }
 
 }  // namespace playtest

@@ -129,12 +129,14 @@ engine::Vec2 Screen::TouchPoint(std::string_view target) const {
 
 std::vector<Screen::Sight> Screen::Tappable() const {
     std::vector<Sight> tappable;
+    const std::vector<engine::Placement> placements = engine::PlaceTree(mWorld);
     for (const Sight& sight : mSights) {
         const Collider* collider = sight.object->GetComponent<Collider>();
         if (!collider || (typeid(*collider) == typeid(Collider) && sight.object->layer == engine::kUiLayer)) continue;
         if (const auto* button = dynamic_cast<const engine::Button*>(collider); button && !button->interactable())
             continue;
-        if (mWorld.input().HitTest(sight.area.center()) == collider) tappable.push_back(sight);
+        if (engine::Input::Raycast(placements, sight.area.center(), std::nullopt) == collider)
+            tappable.push_back(sight);
     }
     return tappable;
 }

@@ -22,9 +22,12 @@ struct Line {
     engine::Vec2 Point() { return {float(words.Number()), float(words.Number())}; }
 };
 
+/// Stands in for the maker's version server, which only `device version` makes the game ask.
+constexpr auto kVersionServer = "http://versions.invalid";
+
 void Device(Line& line) {
     platform::VirtualSystem& system = line.driver.device().system;
-    const auto answer = line.words.Choice({"language", "eu", "online", "account", "clock"});
+    const auto answer = line.words.Choice({"language", "eu", "online", "account", "clock", "version"});
     if (answer == "language") system.locale.language = line.words.Choice({"ko", "en"});
     if (answer == "eu") system.locale.country = line.Switch() ? "DE" : "US";
     if (answer == "online") system.online = line.Switch();
@@ -33,6 +36,11 @@ void Device(Line& line) {
         const auto time = platform::DateTime::Parse(line.words.Text());
         if (!time) throw Failure("expected a date and time like 2027-03-03 10:00:00");
         line.driver.device().clock.Set(*time);
+    }
+    if (answer == "version") {
+        const auto newest = static_cast<long long>(line.words.Number());
+        line.driver.device().settings.versionService = kVersionServer;
+        line.driver.device().http.Answer(kVersionServer, {200, fmt::format(R"({{"Version": {}}})", newest)});
     }
 }
 
@@ -103,7 +111,7 @@ constexpr std::pair<std::string_view, void (*)(Line&)> kCommands[] = {
     {"expect", Expect},
     {"print", Print},
     {"shot", [](Line& line) { line.driver.Shot(line.words.Text()); }},
-    {"monkey", [](Line& line) { RunMonkey(line.driver, static_cast<int>(line.words.Number())); }},
+    {"monkey", [](Line& line) { RunMonkey(line.driver, static_cast<int>(line.words.Number()), line.output); }},
     {"autoplay", Autoplay},
 };
 

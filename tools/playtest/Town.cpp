@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "player/User.h"
 
 namespace playtest {

@@ -6,7 +6,7 @@
 #include "app/Wiring.h"
 #include "battle/run/GameManager.h"
 #include "battle/run/IngameManager.h"
-#include "core/SceneChangeManager.h"
+#include "core/flow/SceneChangeManager.h"
 #include "platform/Device.h"
 #include "player/User.h"
 

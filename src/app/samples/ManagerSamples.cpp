@@ -40,8 +40,6 @@ void Offerwall_Sample::OnClick_ShowOfferWall() {
 void GameService_Sample::Declare(engine::Handlers<GameService_Sample>& handlers) {
     handlers.Add("OnClick_Save", &GameService_Sample::OnClick_Save);
     handlers.Add("OnClick_Load", &GameService_Sample::OnClick_Load);
-    handlers.Add("OnClick_Achievements", &GameService_Sample::OnClick_Achievements);
-    handlers.Add("OnClick_Leaderboard", &GameService_Sample::OnClick_Leaderboard);
 }
 
 void GameService_Sample::Start() { GameServiceMgr::instance().Initialize(); }
@@ -59,9 +57,6 @@ void GameService_Sample::OnClick_Load() {
             Log(fmt::format("Load Complete : {0}, {1}, {2}", category, success, text));
         }));
 }
-
-void GameService_Sample::OnClick_Achievements() { GameServiceMgr::instance().ShowAchievement(); }
-void GameService_Sample::OnClick_Leaderboard() { GameServiceMgr::instance().ShowLeaderboard(); }
 
 void Noti_Sample::Declare(engine::Handlers<Noti_Sample>& handlers) {
     handlers.Add("OnClick_Send", &Noti_Sample::OnClick_Send);

@@ -23,8 +23,6 @@ public:
     void Start() override;
     void OnClick_Save();
     void OnClick_Load();
-    void OnClick_Achievements();
-    void OnClick_Leaderboard();
 
 private:
     engine::Ref<engine::TextInput> stringInput;

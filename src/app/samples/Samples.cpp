@@ -7,7 +7,7 @@
 #include "app/samples/SocialLogin_Sample.h"
 #include "app/samples/Webview_Sample.h"
 #include "core/Components.h"
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "data/GExcelTableManager.h"
 #include "player/ConstUtil.h"
 #include "player/User.h"

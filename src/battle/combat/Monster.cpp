@@ -98,7 +98,8 @@ void Monster::StatInit(int monsterId, int monsterLv, int skillLv, float attackSp
     LoadKindStats(row);
     mId = monsterId;
     mLv = monsterLv - 1;
-    mMaxHp = mHp = StatAtLevel(row.Hp, row.HpPerLevel, monsterLv);
+    const LevelStats stats = StatsAtLevel(row, monsterLv);
+    mMaxHp = mHp = stats.hp;
     mRageOnHp = ShareOf(mMaxHp, ConfigRow::RageHpFraction);
     mRunWayHp = ShareOf(mMaxHp, ConfigRow::RunawayHpFraction);
     bRage = false;
@@ -112,14 +113,14 @@ void Monster::StatInit(int monsterId, int monsterLv, int skillLv, float attackSp
         if (effect.eAbnormalCategory == AbnormalCategory::Damage) effect.parameter2 *= skillDamagePercent;
     }
 
-    mTouchPower = StatAtLevel(row.Atk_1, row.Atk_1PerLevel, monsterLv);
-    mSwipePower = StatAtLevel(row.Atk_2, row.Atk_2PerLevel, monsterLv);
-    mShakePower = StatAtLevel(row.Atk_3, row.Atk_3PerLevel, monsterLv);
-    mTouchDefence = StatAtLevel(row.Def_1, row.Def_1PerLevel, monsterLv);
-    mSwipeDefence = StatAtLevel(row.Def_2, row.Def_2PerLevel, monsterLv);
-    mShakeDefence = StatAtLevel(row.Def_3, row.Def_3PerLevel, monsterLv);
-    mCriChance = FractionAtLevel(row.CriChance, row.CriChancePerLevel, monsterLv);
-    mCriDamage = FractionAtLevel(row.CriDamage, row.CriDamagePerLevel, monsterLv);
+    mTouchPower = stats.touchPower;
+    mSwipePower = stats.swipePower;
+    mShakePower = stats.shakePower;
+    mTouchDefence = stats.touchDefence;
+    mSwipeDefence = stats.swipeDefence;
+    mShakeDefence = stats.shakeDefence;
+    mCriChance = stats.criChance;
+    mCriDamage = stats.criDamage;
     mAttackSpeed = attackSpeed;
     attackDelay = BattleCalculator::GetAttackDelay(mAttackSpeed);
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "battle/hud/TeamBox.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "player/Limits.h"
 
 /// The current team's five cards along the bottom of a battle or a hatch.

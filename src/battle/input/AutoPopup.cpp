@@ -6,7 +6,7 @@
 #include "battle/popups/ResultUIWnd.h"
 #include "battle/run/GameManager.h"
 #include "battle/run/IngameManager.h"
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "data/DesignerConfig.h"
 #include "data/ItemIds.h"
 #include "engine/ui/Label.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 #include "battle/popups/ResultUIWnd.h"
 #include "battle/run/GameManager.h"
-#include "core/Dialogs.h"
 #include "core/SoundManager.h"
+#include "core/ui/Dialogs.h"
 #include "engine/ui/Label.h"
 #include "player/ConstUtil.h"
 #include "player/User.h"

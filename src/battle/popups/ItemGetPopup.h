@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/Dialogs.h"
-#include "core/UIPopup.h"
+#include "core/ui/Dialogs.h"
+#include "core/ui/UIPopup.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/widgets/OptionSwitch.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/scene/Registry.h"
 
 /// The paused battle's menu: the music and sound switches, resume, and the way home.

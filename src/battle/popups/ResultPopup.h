@@ -3,7 +3,7 @@
 #include <array>
 
 #include "battle/popups/ClearReward.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {

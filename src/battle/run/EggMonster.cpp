@@ -1,5 +1,7 @@
 #include "battle/run/EggMonster.h"
 
+#include <algorithm>
+
 #include "battle/hud/IngameUIWnd.h"
 #include "battle/run/GameManager.h"
 #include "data/GExcelTableManager.h"
@@ -32,6 +34,7 @@ void EggMonster::Spawn(int id, Vec2 vPos, Vec2 vSize) {
     const TData_Quimbo& row = Tables().mQuimboTable.Require(id);
     if (!eggSprite) {
         Bind(eggSprite, "Shell");
+        Bind(eggCrack, "Shell/Crack");
         Bind(eggCollider, ".");
         Bind(mShadow, "Shadow");
     }
@@ -51,6 +54,10 @@ void EggMonster::Spawn(int id, Vec2 vPos, Vec2 vSize) {
         sprite->pivot = engine::Pivot::Bottom;
         sprite->SetSize(vSize);
     }
+    eggCrack->SetSprite(ConstUtil::GetEggLineSprite(id));
+    eggCrack->pivot = engine::Pivot::Bottom;
+    eggCrack->SetSize(vSize);
+    ShowCrack();
     mShadow->scale = Vec2{1, 1} * vSize.x;
     eggCollider->center = {0, vSize.y / 2};
     eggCollider->size = vSize;
@@ -63,6 +70,12 @@ void EggMonster::Damage(int damage) {
     mShake.Kill();
     mShake = engine::tween::Shake(*this, eggSprite->object(), kShakeStrength, kShakeSeconds);
     if (mHp <= 0) BreakLife();
+    ShowCrack();
+}
+
+void EggMonster::ShowCrack() {
+    const float left = mSetHp > 0 ? static_cast<float>(std::max(mHp, 0)) / static_cast<float>(mSetHp) : 1;
+    eggCrack->fillAmount = 1 - left;
 }
 
 void EggMonster::BreakLife() {

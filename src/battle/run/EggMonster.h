@@ -24,6 +24,8 @@ public:
     int mSetHp = 0;
     engine::Ref<engine::GameObject> mGo;
     engine::Ref<engine::Sprite> eggSprite;
+    /// The crack over the shell, which grows as the hits of a life are spent and heals with the next life.
+    engine::Ref<engine::Sprite> eggCrack;
     engine::Ref<engine::Collider> eggCollider;
     engine::Vec2 eggPos;
     /// The copy that flies to the counter. It lies outside this object, which the last life hides.
@@ -34,6 +36,7 @@ private:
     void BreakLife();
     void ShowFlight();
     void Collect();
+    void ShowCrack();
 
     engine::Ref<engine::GameObject> mShadow;  ///< Drawn for an egg one unit wide.
     engine::Tween mShake;

@@ -1,7 +1,7 @@
 #include "battle/run/GameManager.h"
 
 #include "battle/run/IngameManager.h"
-#include "core/SceneChangeManager.h"
+#include "core/flow/SceneChangeManager.h"
 #include "player/User.h"
 
 void GameManager::Revival(bool bAd) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/scene/Registry.h"
 #include "player/Limits.h"
 

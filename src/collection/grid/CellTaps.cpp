@@ -10,7 +10,7 @@
 #include "collection/hatch/HatchManager.h"
 #include "collection/info/NextGrowth.h"
 #include "collection/team/EquipManager.h"
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "data/DesignerConfig.h"
 #include "player/ConstUtil.h"
 #include "player/User.h"

@@ -8,7 +8,7 @@
 #include "collection/growth/UpgradeManager.h"
 #include "collection/hatch/AutoHatch.h"
 #include "collection/hatch/HatchManager.h"
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "player/ConstItem.h"
 #include "player/ConstUtil.h"
 #include "player/User.h"

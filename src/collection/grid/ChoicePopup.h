@@ -3,7 +3,7 @@
 #include <string>
 
 #include "collection/CollectionTypes.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/anim/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

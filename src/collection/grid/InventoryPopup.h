@@ -1,8 +1,8 @@
 #pragma once
 
 #include "collection/grid/GridList.h"
-#include "core/UIPopup.h"
-#include "core/UIScrollViewRecycle.h"
+#include "core/ui/UIPopup.h"
+#include "core/ui/UIScrollViewRecycle.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"
 

@@ -25,7 +25,7 @@ constexpr std::array<std::span<const char* const>, 4> kFamilies{kMonsterOrders, 
                                                                 kBookOrders};
 
 constexpr float kListHeadHeight = 78;
-constexpr float kListEntryHeight = 50;
+constexpr float kListEntryHeight = 80;
 constexpr Color kEntryColor = Color::Hex(0x773807);
 constexpr Color kEntryInUseColor = Color::Hex(0x249478);
 

@@ -3,7 +3,7 @@
 #include "collection/CollectionHost.h"
 #include "collection/RemoveMonsters.h"
 #include "collection/grid/InventoryPopup.h"
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "data/ItemIds.h"
 #include "player/ConstUtil.h"
 #include "player/User.h"

@@ -2,7 +2,7 @@
 
 #include "collection/CollectionTypes.h"
 #include "collection/growth/MonsterSummary.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/scene/Registry.h"
 
 namespace engine {

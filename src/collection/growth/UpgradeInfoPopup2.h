@@ -4,7 +4,7 @@
 
 #include "collection/CollectionTypes.h"
 #include "collection/growth/MonsterSummary.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 
 namespace engine {
 class Label;

@@ -6,7 +6,7 @@
 #include "collection/RemoveMonsters.h"
 #include "collection/grid/InventoryPopup.h"
 #include "collection/growth/GrowthRules.h"
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "engine/scene/World.h"
 #include "player/ConstUtil.h"
 #include "player/User.h"

@@ -4,7 +4,7 @@
 
 #include "collection/CollectionHost.h"
 #include "collection/hatch/HatchManager.h"
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "data/GExcelTableManager.h"
 #include "data/ItemIds.h"
 #include "player/User.h"

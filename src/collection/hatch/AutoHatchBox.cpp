@@ -7,7 +7,7 @@
 #include "collection/hatch/AutoHatch.h"
 #include "collection/hatch/EggReward.h"
 #include "collection/hatch/HatchManager.h"
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "data/GExcelTableManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "collection/hatch/HatchManager.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 
 namespace engine {
 class Grid;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "collection/CollectionTypes.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"

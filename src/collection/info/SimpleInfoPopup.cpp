@@ -10,7 +10,7 @@
 #include "collection/info/StatBlock.h"
 #include "collection/team/EquipManager.h"
 #include "collection/team/SimplePartyInfoPopup.h"
-#include "core/Dialogs.h"
+#include "core/ui/Dialogs.h"
 #include "data/DesignerConfig.h"
 #include "player/ConstUtil.h"
 #include "player/User.h"

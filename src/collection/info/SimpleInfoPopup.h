@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "collection/CollectionTypes.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"

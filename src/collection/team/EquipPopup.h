@@ -3,7 +3,7 @@
 #include <array>
 
 #include "collection/team/EquipBox.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 
 /// The five slots of the current team, and the arrows that make another team the current one.
 class EquipPopup : public UIPopup {

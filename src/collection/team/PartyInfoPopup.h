@@ -3,7 +3,7 @@
 #include <array>
 
 #include "collection/info/StatBlock.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "player/Limits.h"
 
 /// A team's summed figures, and its members' skills by name or by what they do.

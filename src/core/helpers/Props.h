@@ -4,8 +4,8 @@
 
 #include "core/helpers/Reports.h"
 #include "engine/Color.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/scene/loader/Resources.h"
 
 namespace engine {
 class Particles;

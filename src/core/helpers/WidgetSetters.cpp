@@ -1,7 +1,7 @@
 #include "core/helpers/WidgetSetters.h"
 
-#include "core/UIScrollViewRecycle.h"
 #include "core/helpers/Lookup.h"
+#include "core/ui/UIScrollViewRecycle.h"
 
 using engine::Button;
 using engine::Label;

@@ -1,7 +1,7 @@
 #include "core/prologue/CutSceneManager.h"
 
-#include "core/SceneChangeManager.h"
 #include "core/SoundManager.h"
+#include "core/flow/SceneChangeManager.h"
 #include "engine/scene/Attributes.h"
 
 void CutSceneManager::Load(const engine::Attributes& attributes) {

@@ -1,8 +1,8 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/scene/Attributes.h"
-#include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/scene/loader/Resources.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/anim/Clip.h"
 
 #include "engine/scene/Attributes.h"
-#include "engine/scene/Resources.h"
+#include "engine/scene/loader/Resources.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/Color.h"
 #include "engine/Geometry.h"
-#include "engine/scene/Resources.h"
+#include "engine/scene/loader/Resources.h"
 #include "platform/Renderer.h"
 
 namespace engine {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/scene/Document.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/loader/Document.h"
 
 namespace engine {
 

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Preload.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
@@ -17,7 +16,7 @@
 namespace engine {
 
 Registry::Registry() {
-    Add<Widget, Sprite, Label, Panel, Grid, Preload>();
+    Add<Widget, Sprite, Label, Panel, Grid>();
     Add<Collider, Button, Toggle, Slider, TextInput, ScrollView, ScrollBar>();
     Add<Animator, Skeleton, Particles, TweenAlpha, CameraShake>();
 }

@@ -2,8 +2,8 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/draw/Canvas.h"
-#include "engine/scene/Builder.h"
-#include "engine/scene/Resources.h"
+#include "engine/scene/loader/Builder.h"
+#include "engine/scene/loader/Resources.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "platform/Device.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <span>
 
-#include "engine/scene/Resources.h"
+#include "engine/scene/loader/Resources.h"
 #include "engine/text/Markup.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
-#include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
+#include "engine/scene/loader/Resources.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {

@@ -34,7 +34,10 @@ float Input::squaredAcceleration() const {
 }
 
 Collider* Input::Raycast(Vec2 point, std::optional<int> layer) const {
-    const std::vector<Placement> placements = PlaceTree(world_);
+    return Raycast(PlaceTree(world_), point, layer);
+}
+
+Collider* Input::Raycast(std::span<const Placement> placements, Vec2 point, std::optional<int> layer) {
     for (auto placement = placements.rbegin(); placement != placements.rend(); ++placement) {
         if (!placement->clip.Contains(point) || placement->object->layer != layer.value_or(placement->object->layer)) {
             continue;

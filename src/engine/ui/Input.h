@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <set>
+#include <span>
 
 #include "engine/ui/Collider.h"
 #include "platform/Event.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 class TextInput;
+struct Placement;
 
 /// What the first finger does in this frame.
 enum class TouchPhase { None, Began, Moved, Stationary, Ended };
@@ -40,6 +42,8 @@ public:
     Collider* HitTest(Vec2 point) const { return Raycast(point, std::nullopt); }
     /// The frontmost collider of `layer` at `point`; colliders of other layers don't block it.
     Collider* Raycast(Vec2 point, std::optional<int> layer) const;
+    /// The same among `placements` of the tree as it stands, so that many questions about one frame place it once.
+    static Collider* Raycast(std::span<const Placement> placements, Vec2 point, std::optional<int> layer);
 
     /// The field that gets the typed text; null for none.
     void Focus(TextInput* field);

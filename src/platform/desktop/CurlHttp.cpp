@@ -1,44 +1,106 @@
 #include "platform/desktop/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string>
 
 namespace platform {
 namespace {
 
 constexpr long kMostRedirects = 5;
+constexpr auto kLibrary = "libcurl.so.4";
+
+/// libcurl, opened with the first request: it brings two dozen libraries of its own, and most starts ask nothing.
+struct Curl {
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_nextheader) easy_nextheader;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+
+    /// Null when the library or one of its functions is missing.
+    static const Curl* Library() {
+        static const std::optional<Curl> curl = Open();
+        return curl ? &*curl : nullptr;
+    }
+
+private:
+    static std::optional<Curl> Open() {
+        void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        bool complete = true;
+        const auto find = [&]<class F>(F& function, const char* name) {
+            function = reinterpret_cast<F>(dlsym(library, name));
+            complete = complete && function;
+        };
+        Curl curl{};
+        find(curl.easy_init, "curl_easy_init");
+        find(curl.easy_setopt, "curl_easy_setopt");
+        find(curl.easy_getinfo, "curl_easy_getinfo");
+        find(curl.easy_nextheader, "curl_easy_nextheader");
+        find(curl.easy_strerror, "curl_easy_strerror");
+        find(curl.easy_cleanup, "curl_easy_cleanup");
+        find(curl.multi_init, "curl_multi_init");
+        find(curl.multi_add_handle, "curl_multi_add_handle");
+        find(curl.multi_perform, "curl_multi_perform");
+        find(curl.multi_info_read, "curl_multi_info_read");
+        find(curl.multi_remove_handle, "curl_multi_remove_handle");
+        find(curl.multi_cleanup, "curl_multi_cleanup");
+        // The library stays loaded, as its own threads may outlive the last request.
+        return complete ? std::optional(curl) : std::nullopt;
+    }
+};
+
+/// A request that cannot be made because there is no libcurl.
+class UnmadeCall final : public HttpCall {
+public:
+    const HttpResponse* Poll() override { return &mResponse; }
+
+private:
+    HttpResponse mResponse{.error = std::string(kLibrary) + " cannot be loaded"};
+};
 
 class CurlCall final : public HttpCall {
 public:
-    explicit CurlCall(const HttpRequest& request) : mMaxBodyBytes(request.maxBodyBytes) {
-        curl_easy_setopt(mEasy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(mEasy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(mEasy, CURLOPT_NOBODY, long(request.method == HttpRequest::Method::Head));
-        curl_easy_setopt(mEasy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(mEasy, CURLOPT_MAXREDIRS, kMostRedirects);
-        curl_easy_setopt(mEasy, CURLOPT_TIMEOUT_MS, std::max(1L, long(request.timeoutSeconds * 1000)));
-        curl_easy_setopt(mEasy, CURLOPT_NOSIGNAL, 1L);
+    CurlCall(const Curl& curl, const HttpRequest& request)
+        : mCurl(curl), mEasy(curl.easy_init()), mMulti(curl.multi_init()), mMaxBodyBytes(request.maxBodyBytes) {
+        mCurl.easy_setopt(mEasy, CURLOPT_URL, request.url.c_str());
+        mCurl.easy_setopt(mEasy, CURLOPT_PROTOCOLS_STR, "http,https");
+        mCurl.easy_setopt(mEasy, CURLOPT_NOBODY, long(request.method == HttpRequest::Method::Head));
+        mCurl.easy_setopt(mEasy, CURLOPT_FOLLOWLOCATION, 1L);
+        mCurl.easy_setopt(mEasy, CURLOPT_MAXREDIRS, kMostRedirects);
+        mCurl.easy_setopt(mEasy, CURLOPT_TIMEOUT_MS, std::max(1L, long(request.timeoutSeconds * 1000)));
+        mCurl.easy_setopt(mEasy, CURLOPT_NOSIGNAL, 1L);
         // Giving up must not wait for a name look-up that hangs.
-        curl_easy_setopt(mEasy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(mEasy, CURLOPT_WRITEFUNCTION, &CurlCall::Receive);
-        curl_easy_setopt(mEasy, CURLOPT_WRITEDATA, this);
-        if (curl_multi_add_handle(mMulti, mEasy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
+        mCurl.easy_setopt(mEasy, CURLOPT_QUICK_EXIT, 1L);
+        mCurl.easy_setopt(mEasy, CURLOPT_WRITEFUNCTION, &CurlCall::Receive);
+        mCurl.easy_setopt(mEasy, CURLOPT_WRITEDATA, this);
+        if (mCurl.multi_add_handle(mMulti, mEasy) != CURLM_OK) Finish(CURLE_FAILED_INIT);
     }
 
     ~CurlCall() override {
-        curl_multi_remove_handle(mMulti, mEasy);
-        curl_easy_cleanup(mEasy);
-        curl_multi_cleanup(mMulti);
+        mCurl.multi_remove_handle(mMulti, mEasy);
+        mCurl.easy_cleanup(mEasy);
+        mCurl.multi_cleanup(mMulti);
     }
 
     const HttpResponse* Poll() override {
         if (!mDone) {
             int count = 0;
-            if (curl_multi_perform(mMulti, &count) != CURLM_OK) {
+            if (mCurl.multi_perform(mMulti, &count) != CURLM_OK) {
                 Finish(CURLE_FAILED_INIT);
-            } else if (const CURLMsg* message = curl_multi_info_read(mMulti, &count)) {
+            } else if (const CURLMsg* message = mCurl.multi_info_read(mMulti, &count)) {
                 Finish(message->data.result);
             }
         }
@@ -56,21 +118,22 @@ private:
     void Finish(CURLcode result) {
         mDone = true;
         if (result != CURLE_OK) {
-            mResponse = {.error = result == CURLE_WRITE_ERROR ? "the reply is too large" : curl_easy_strerror(result)};
+            mResponse = {.error = result == CURLE_WRITE_ERROR ? "the reply is too large" : mCurl.easy_strerror(result)};
             return;
         }
         long status = 0;
-        curl_easy_getinfo(mEasy, CURLINFO_RESPONSE_CODE, &status);
+        mCurl.easy_getinfo(mEasy, CURLINFO_RESPONSE_CODE, &status);
         mResponse.status = status;
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(mEasy, CURLH_HEADER, -1, header));) {
+        for (curl_header* header = nullptr; (header = mCurl.easy_nextheader(mEasy, CURLH_HEADER, -1, header));) {
             std::string name = header->name;
             for (char& c : name) c = std::tolower(static_cast<unsigned char>(c));
             mResponse.headers[name] = header->value;
         }
     }
 
-    CURL* mEasy = curl_easy_init();
-    CURLM* mMulti = curl_multi_init();
+    const Curl& mCurl;
+    CURL* mEasy;
+    CURLM* mMulti;
     std::size_t mMaxBodyBytes;
     HttpResponse mResponse;
     bool mDone = false;
@@ -78,6 +141,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<HttpCall> CurlHttp::Send(const HttpRequest& request) { return std::make_unique<CurlCall>(request); }
+std::unique_ptr<HttpCall> CurlHttp::Send(const HttpRequest& request) {
+    const Curl* curl = Curl::Library();
+    if (!curl) return std::make_unique<UnmadeCall>();
+    return std::make_unique<CurlCall>(*curl, request);
+}
 
 }  // namespace platform

@@ -8,14 +8,21 @@ namespace platform {
 
 using enum Event::Type;
 
-DesktopInput::DesktopInput(SDL_Window* window) : mWindow(window) {
+void DesktopInput::Begin(SDL_Window* window) {
+    mWindow = window;
     SDL_StopTextInput();
+    mSensors.emplace(SDL_INIT_SENSOR);
     for (int i = 0; i < SDL_NumSensors() && !mAccelerometer; ++i) {
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) mAccelerometer.reset(SDL_SensorOpen(i));
     }
 }
 
 std::vector<Event> DesktopInput::Poll() {
+    if (!mWindow) {
+        SDL_Window* window = mWindowIfOpen();
+        if (!window) return {};
+        Begin(window);
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
     return std::exchange(mEvents, {});
 }

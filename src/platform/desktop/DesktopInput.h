@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/Event.h"
@@ -10,7 +12,8 @@ namespace platform {
 /// Turns the window's mouse, keys and comings and goings into what a phone would report.
 class DesktopInput {
 public:
-    explicit DesktopInput(SDL_Window* window);
+    /// Reports nothing until `windowIfOpen` gives the window, which may still be opening.
+    explicit DesktopInput(std::function<SDL_Window*()> windowIfOpen) : mWindowIfOpen(std::move(windowIfOpen)) {}
 
     std::vector<Event> Poll();
 
@@ -21,8 +24,11 @@ private:
     void AddPointer(Event::Type type, int windowX, int windowY);
     void SetBackground(bool background);
 
-    SDL_Window* mWindow;
-    SdlSubsystem mSensors{SDL_INIT_SENSOR};
+    void Begin(SDL_Window* window);
+
+    std::function<SDL_Window*()> mWindowIfOpen;
+    SDL_Window* mWindow = nullptr;
+    std::optional<SdlSubsystem> mSensors;
     SdlPtr<SDL_Sensor, SDL_SensorClose> mAccelerometer;
     std::vector<Event> mEvents;
     bool mBackground = false;

@@ -73,12 +73,19 @@ bool DesktopSystem::IsLowOnMemory() const { return SDL_GetSystemRAM() <= kLowMem
 
 bool DesktopSystem::OpenUrl(const std::string& url) { return IsWebAddress(url) && SDL_OpenURL(url.c_str()) == 0; }
 
-void DesktopSystem::KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+void DesktopSystem::KeepScreenAwake(bool awake) {
+    mAwaitWindow();
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
 
-void DesktopSystem::SetTextInput(bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
+void DesktopSystem::SetTextInput(bool on) {
+    mAwaitWindow();
+    on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
 
 void DesktopSystem::ShowMessage(const std::string& title, const std::string& text) {
     Log(text);
+    mAwaitWindow();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), SDL_GetKeyboardFocus());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/System.h"
 
@@ -14,6 +15,9 @@ std::filesystem::path UserStorageFolder();
 /// The desktop's answers, from the environment and SDL.
 class DesktopSystem final : public System {
 public:
+    /// `awaitWindow` returns once SDL's video functions may be called.
+    explicit DesktopSystem(std::function<void()> awaitWindow = [] {}) : mAwaitWindow(std::move(awaitWindow)) {}
+
     Locale UserLocale() const override;
     bool IsOnline() const override;
     /// The desktop's own user stands in for an account.
@@ -25,6 +29,9 @@ public:
     void SetTextInput(bool on) override;
     void ShowMessage(const std::string& title, const std::string& text) override;
     void Log(std::string_view line) override;
+
+private:
+    std::function<void()> mAwaitWindow;
 };
 
 }  // namespace platform

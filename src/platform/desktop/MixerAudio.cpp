@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
+#include "platform/desktop/Limiter.h"
 #include "platform/graphics/Sdl.h"
 
 namespace platform {
@@ -17,8 +19,19 @@ constexpr int kForever = -1;
 constexpr int kAllChannels = -1;
 /// The first channels, which one-shots take in turn.
 constexpr int kSpareVoices = 8;
+/// The mixer adds its voices in 16 bits and clips each sum, so everything goes in at a quarter of
+/// its level and the limiter restores it: music and a few doubled effects at their peaks fit.
+constexpr float kMixLevel = 0.25f;
+/// Half a decibel below full scale.
+constexpr float kCeiling = 0.944f;
 
-int MixerVolume(float volume) { return std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+int MixerVolume(float volume) { return std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME * kMixLevel); }
+
+void SDLCALL Limit(void* limiter, Uint8* stream, int bytes) {
+    static_assert(MIX_DEFAULT_FORMAT == AUDIO_S16SYS);
+    auto& self = *static_cast<Limiter*>(limiter);
+    self.Process(reinterpret_cast<int16_t*>(stream), bytes / int(sizeof(int16_t)) / self.Channels(), 1 / kMixLevel);
+}
 
 }  // namespace
 
@@ -29,6 +42,7 @@ struct MixerAudio::Mixer {
     };
 
     ~Mixer() {
+        if (open) Mix_SetPostMix(nullptr, nullptr);
         effects.clear();
         music.reset();
         if (open) Mix_CloseAudio();
@@ -52,10 +66,17 @@ struct MixerAudio::Mixer {
     SdlPtr<Mix_Music, Mix_FreeMusic> music;
     std::map<std::filesystem::path, Effect> effects;
     int lastSpareVoice = 0;
+    std::optional<Limiter> limiter;
 };
 
 MixerAudio::MixerAudio() : mMixer(std::make_unique<Mixer>()) {
-    if (!mMixer->open) mMixer.reset();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (!mMixer->open || !Mix_QuerySpec(&rate, &format, &channels) || format != MIX_DEFAULT_FORMAT) {
+        mMixer.reset();
+        return;
+    }
+    Mix_SetPostMix(Limit, &mMixer->limiter.emplace(rate, channels, kCeiling));
 }
 
 MixerAudio::~MixerAudio() = default;
@@ -99,6 +120,7 @@ void MixerAudio::PlayOneShot(const std::filesystem::path& file) {
     const auto* effect = mMixer ? mMixer->Load(file) : nullptr;
     if (!effect) return;
     mMixer->lastSpareVoice = (mMixer->lastSpareVoice + 1) % kSpareVoices;
+    Mix_Volume(mMixer->lastSpareVoice, MixerVolume(1));
     Mix_PlayChannel(mMixer->lastSpareVoice, effect->samples.get(), 0);
 }
 

@@ -1,10 +1,9 @@
 #include "platform/graphics/Image.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
-
-#include "platform/graphics/Sdl.h"
+#include <bit>
 
 namespace platform {
 namespace {
@@ -33,16 +32,27 @@ std::uint32_t Mean(const Image& image, int left, int top, int right, int bottom)
 }  // namespace
 
 std::optional<Image> LoadImage(const std::filesystem::path& file) {
-    const SurfacePtr loaded(IMG_Load(file.c_str()));
-    if (!loaded) return std::nullopt;
-    Image image{loaded->w, loaded->h, std::vector<std::uint32_t>(loaded->w * loaded->h)};
-    // Straight into the image: a backdrop's buffers are large, and a screen waits for it to open.
-    const SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
-                                                               image.width * 4, SDL_PIXELFORMAT_ARGB8888));
-    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
-    if (!target || SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0) return std::nullopt;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, file.c_str())) return std::nullopt;
+    // Straight into the image in its final byte order: a backdrop's buffers are large, and one copy is enough.
+    png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    Image image{int(png.width), int(png.height), std::vector<std::uint32_t>(std::size_t(png.width) * png.height)};
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), png.width * sizeof(std::uint32_t), nullptr)) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
     std::ranges::transform(image.pixels, image.pixels.begin(), Premultiplied);
     return image;
+}
+
+bool SaveRgbPng(const std::filesystem::path& file, int width, int height, const std::uint8_t* pixels, int stride) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = width;
+    png.height = height;
+    png.format = PNG_FORMAT_RGB;
+    return png_image_write_to_file(&png, file.c_str(), false, pixels, stride, nullptr) != 0;
 }
 
 bool IsOpaque(const Image& image) {

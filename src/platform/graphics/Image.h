@@ -17,6 +17,8 @@ struct Image {
 };
 
 std::optional<Image> LoadImage(const std::filesystem::path& file);
+/// Writes rows of 8-bit red, green and blue, `stride` bytes apart; false on failure.
+bool SaveRgbPng(const std::filesystem::path& file, int width, int height, const std::uint8_t* pixels, int stride);
 bool IsOpaque(const Image& image);
 /// The picture at half its size, `halvings` times over; each pixel is the mean of those that it covers.
 Image Halved(const Image& image, int halvings);

@@ -1,9 +1,9 @@
 #include "platform/graphics/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -13,6 +13,7 @@ constexpr int kGlyphPageSize = 1024;
 constexpr std::size_t kMostGlyphPages = 8;
 constexpr int kMostHalvings = 8;
 constexpr std::size_t kLargePicturePixels = 400 * 400;
+constexpr int kBlankBandRows = 64;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -55,24 +56,91 @@ SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, Fonts& fonts)
     FitToWindow();
 }
 
-TextureId SdlRenderer::LoadTexture(const std::filesystem::path& file, int halvings) {
-    const auto image = LoadImage(file);
-    if (!image) return kNoTexture;
-    return halvings > 0 ? AddTexture(Halved(*image, std::min(halvings, kMostHalvings))) : AddTexture(*image);
+SdlRenderer::SdlRenderer(OpeningWindow window, Fonts& fonts) : mOpening(std::move(window)), mFonts(fonts) {}
+
+SDL_Window* SdlRenderer::windowIfOpen() {
+    const auto now = std::chrono::seconds(0);
+    if (!mRenderer && mOpening.window.wait_for(now) == std::future_status::ready) Open();
+    return mWindow ? mWindow->window() : nullptr;
 }
 
-TextureId SdlRenderer::AddTexture(const Image& image) {
+SDL_Window* SdlRenderer::window() {
+    if (!mRenderer) Open();
+    return mWindow->window();
+}
+
+void SdlRenderer::Open() {
+    mWindow = mOpening.window.get();
+    mRenderer = mWindow->renderer();
+    FitToWindow();
+    for (auto& [id, reading] : std::exchange(mReading, {})) {
+        if (auto picture = reading.get()) AddTexture(std::move(*picture), id);
+    }
+    for (const GlyphPage& page : mGlyphPages) AddBlankPage(page.texture);
+    for (const KeptGlyph& glyph : std::exchange(mKeptGlyphs, {})) {
+        if (const auto page = mTextures.find(glyph.page); page != mTextures.end()) {
+            Upload(page->second.handle.get(), glyph.image, glyph.place.x, glyph.place.y);
+        }
+    }
+    if (!std::exchange(mFrameKept, false)) return;
+    Clear();
+    for (const auto& kept : std::exchange(mKept, {})) {
+        if (const auto* quads = std::get_if<KeptQuads>(&kept)) {
+            DrawNow(quads->texture, quads->vertices, quads->blend);
+        } else {
+            ClipNow(std::get<KeptClip>(kept).clip);
+        }
+    }
+}
+
+std::optional<SdlRenderer::Prepared> SdlRenderer::Prepare(const std::filesystem::path& file, int halvings) {
+    std::optional<Image> image = LoadImage(file);
+    if (!image) return std::nullopt;
+    if (halvings > 0) image = Halved(*image, std::min(halvings, kMostHalvings));
+    Prepared picture{std::move(*image)};
+    picture.opaque = IsOpaque(picture.image);
+    if (!picture.opaque && picture.image.pixels.size() >= kLargePicturePixels) {
+        picture.patches = FindPatches(picture.image);
+    }
+    return picture;
+}
+
+TextureId SdlRenderer::LoadTexture(const std::filesystem::path& file, int halvings) {
+    if (!mRenderer) {
+        // Each is read beside the others while the window opens. One that cannot be read shows nothing.
+        mReading.emplace(++mLastTexture, std::async(std::launch::async, Prepare, file, halvings));
+        return mLastTexture;
+    }
+    std::optional<Prepared> picture = Prepare(file, halvings);
+    return picture ? AddTexture(std::move(*picture), mLastTexture + 1) : kNoTexture;
+}
+
+TextureId SdlRenderer::AddTexture(Prepared picture, TextureId id) {
+    const Image& image = picture.image;
     TexturePtr texture(
         SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) return kNoTexture;
     Upload(texture.get(), image, 0, 0);
-    Texture& added = mTextures[++mLastTexture] = {std::move(texture), IsOpaque(image)};
-    if (!added.opaque && image.pixels.size() >= kLargePicturePixels) added.patches = FindPatches(image);
-    return mLastTexture;
+    mTextures[id] = {std::move(texture), picture.opaque, std::move(picture.patches)};
+    mLastTexture = std::max(mLastTexture, id);
+    return id;
+}
+
+// A band at a time, so that clearing a page needs no buffer of the page's size.
+TextureId SdlRenderer::AddBlankPage(TextureId id) {
+    TexturePtr texture(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGlyphPageSize,
+                                         kGlyphPageSize));
+    if (!texture) return kNoTexture;
+    const Image band{kGlyphPageSize, kBlankBandRows, std::vector<std::uint32_t>(kGlyphPageSize * kBlankBandRows)};
+    for (int y = 0; y < kGlyphPageSize; y += kBlankBandRows) Upload(texture.get(), band, 0, y);
+    mTextures[id] = {std::move(texture)};
+    mLastTexture = std::max(mLastTexture, id);
+    return id;
 }
 
 void SdlRenderer::FreeTexture(TextureId texture) {
     Flush();
+    mReading.erase(texture);
     mTextures.erase(texture);
 }
 
@@ -85,29 +153,34 @@ GlyphImage SdlRenderer::Glyph(Face face, char32_t character, int pixelSize, int 
 
 GlyphImage SdlRenderer::AddGlyph(const GlyphBitmap& bitmap) {
     if (bitmap.coverage.empty()) return {};
-    const Image image = PaddedWhite(bitmap);
+    Image image = PaddedWhite(bitmap);
     if (std::max(image.width, image.height) > kGlyphPageSize) return {};
 
     auto place = mGlyphPages.empty() ? std::nullopt : mGlyphPages.back().packer.Add(image.width, image.height);
     if (!place) {
-        const Image blank{kGlyphPageSize, kGlyphPageSize, std::vector<std::uint32_t>(kGlyphPageSize * kGlyphPageSize)};
-        const TextureId page = AddTexture(blank);
+        // Without a window the page is made when the window opens.
+        const TextureId page = mRenderer ? AddBlankPage(mLastTexture + 1) : ++mLastTexture;
         if (page == kNoTexture) return {};
         mGlyphPages.push_back({page, ShelfPacker(kGlyphPageSize)});
         place = mGlyphPages.back().packer.Add(image.width, image.height);
     }
     const TextureId page = mGlyphPages.back().texture;
-    Upload(mTextures.at(page).handle.get(), image, place->x, place->y);
-
     constexpr float kTexel = 1.0f / kGlyphPageSize;
-    return {page,
-            {place->x * kTexel, place->y * kTexel, image.width * kTexel, image.height * kTexel},
-            {bitmap.left - 1.0f, bitmap.top - 1.0f, float(image.width), float(image.height)}};
+    const GlyphImage glyph{page,
+                           {place->x * kTexel, place->y * kTexel, image.width * kTexel, image.height * kTexel},
+                           {bitmap.left - 1.0f, bitmap.top - 1.0f, float(image.width), float(image.height)}};
+    if (mRenderer) {
+        Upload(mTextures.at(page).handle.get(), image, place->x, place->y);
+    } else {
+        mKeptGlyphs.push_back({page, std::move(image), *place});
+    }
+    return glyph;
 }
 
 void SdlRenderer::ForgetGlyphs() {
     for (const GlyphPage& page : mGlyphPages) FreeTexture(page.texture);
     mGlyphPages.clear();
+    mKeptGlyphs.clear();
     mGlyphs.clear();
     ++mGlyphGeneration;
 }
@@ -120,15 +193,37 @@ void SdlRenderer::FitToWindow() {
     SDL_RenderSetViewport(mRenderer, &viewport);
 }
 
+float SdlRenderer::PixelScale() const {
+    if (!mRenderer && mOpening.size.valid()) {
+        const auto [width, height] = mOpening.size.get();
+        mLetterbox = Letterbox::Fit(width, height);
+    }
+    return mLetterbox.scale;
+}
+
 void SdlRenderer::BeginFrame() {
     if (mGlyphPages.size() > kMostGlyphPages) ForgetGlyphs();
+    if (!windowIfOpen()) {
+        mFrameKept = true;
+        mKept.clear();
+        return;
+    }
+    Clear();
+}
+
+void SdlRenderer::Clear() {
     FitToWindow();
-    SetClip(std::nullopt);
+    ClipNow(std::nullopt);
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
 }
 
 void SdlRenderer::DrawQuads(TextureId id, std::span<const Vertex> vertices, Blend blend) {
+    if (!mRenderer) return mKept.push_back(KeptQuads{id, {vertices.begin(), vertices.end()}, blend});
+    DrawNow(id, vertices, blend);
+}
+
+void SdlRenderer::DrawNow(TextureId id, std::span<const Vertex> vertices, Blend blend) {
     // Blending is the dearest part of a full-screen picture on a software rasteriser.
     const bool solid = blend == Blend::Normal &&
                        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
@@ -174,6 +269,11 @@ void SdlRenderer::Flush() {
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> clip) {
+    if (!mRenderer) return mKept.push_back(KeptClip{clip});
+    ClipNow(clip);
+}
+
+void SdlRenderer::ClipNow(std::optional<Rect> clip) {
     if (clip == mClip) return;
     Flush();
     mClip = clip;
@@ -193,6 +293,7 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
 }
 
 void SdlRenderer::EndFrame() {
+    if (!mRenderer) Open();
     Flush();
     if (!mWindow->offscreen()) return SDL_RenderPresent(mRenderer);
     // Reading a pixel waits for the drawing to finish, as showing the frame would.
@@ -202,11 +303,12 @@ void SdlRenderer::EndFrame() {
 }
 
 bool SdlRenderer::SavePng(const std::filesystem::path& file) {
+    if (!mRenderer) Open();
     Flush();
-    const SurfacePtr frame(
-        SDL_CreateRGBSurfaceWithFormat(0, mLetterbox.width, mLetterbox.height, 24, SDL_PIXELFORMAT_RGB24));
-    return frame && SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGB24, frame->pixels, frame->pitch) == 0 &&
-           IMG_SavePNG(frame.get(), file.c_str()) == 0;
+    const int stride = mLetterbox.width * 3;
+    std::vector<std::uint8_t> frame(std::size_t(stride) * mLetterbox.height);
+    return SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGB24, frame.data(), stride) == 0 &&
+           SaveRgbPng(file, mLetterbox.width, mLetterbox.height, frame.data(), stride);
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <future>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "platform/Renderer.h"
@@ -13,9 +15,13 @@
 namespace platform {
 
 /// Draws through SDL's OpenGL renderer, gathering runs of like quads into one call.
+///
+/// It may be made while its window is still opening. The frames begun until then are kept and drawn as soon as the
+/// window is open, and the pictures that they use are read meanwhile, each on a thread of its own.
 class SdlRenderer final : public Renderer {
 public:
     SdlRenderer(std::unique_ptr<SdlWindow> window, Fonts& fonts);
+    SdlRenderer(OpeningWindow window, Fonts& fonts);
 
     TextureId LoadTexture(const std::filesystem::path& file, int halvings = 0) override;
     void FreeTexture(TextureId texture) override;
@@ -27,12 +33,21 @@ public:
     void SetClip(std::optional<Rect> clip) override;
     void EndFrame() override;
 
-    float PixelScale() const override { return mLetterbox.scale; }
+    float PixelScale() const override;
     bool SavePng(const std::filesystem::path& file) override;
 
-    SDL_Window* window() const { return mWindow->window(); }
+    /// Null while the window is opening.
+    SDL_Window* windowIfOpen();
+    /// Waits for the window to open; throws std::runtime_error when it cannot.
+    SDL_Window* window();
 
 private:
+    /// A picture ready to become a texture.
+    struct Prepared {
+        Image image;
+        bool opaque = false;
+        std::vector<Patch> patches;
+    };
     struct Texture {
         TexturePtr handle;
         bool opaque = false;
@@ -43,18 +58,40 @@ private:
         TextureId texture;
         ShelfPacker packer;
     };
+    /// What was asked of a frame before there was a window to draw it on.
+    struct KeptQuads {
+        TextureId texture;
+        std::vector<Vertex> vertices;
+        Blend blend;
+    };
+    struct KeptClip {
+        std::optional<Rect> clip;
+    };
+    struct KeptGlyph {
+        TextureId page;
+        Image image;
+        ShelfPacker::Place place;
+    };
 
-    TextureId AddTexture(const Image& image);
+    static std::optional<Prepared> Prepare(const std::filesystem::path& file, int halvings);
+    void Open();
+    TextureId AddTexture(Prepared picture, TextureId id);
+    TextureId AddBlankPage(TextureId id);
     GlyphImage AddGlyph(const GlyphBitmap& bitmap);
     void ForgetGlyphs();
     void FitToWindow();
+    void Clear();
+    void DrawNow(TextureId texture, std::span<const Vertex> vertices, Blend blend);
+    void ClipNow(std::optional<Rect> clip);
     void Gather(SDL_Texture* texture, std::span<const Vertex> vertices, Blend blend, bool opaque);
     void Flush();
 
     std::unique_ptr<SdlWindow> mWindow;
-    SDL_Renderer* mRenderer;
+    /// Until the window is open, its size is read from here when it is first needed.
+    mutable OpeningWindow mOpening;
+    SDL_Renderer* mRenderer = nullptr;
     Fonts& mFonts;
-    Letterbox mLetterbox;
+    mutable Letterbox mLetterbox;
     std::optional<Rect> mClip;
 
     std::unordered_map<TextureId, Texture> mTextures;
@@ -63,6 +100,11 @@ private:
     std::unordered_map<std::uint64_t, GlyphImage> mGlyphs;
     std::vector<GlyphPage> mGlyphPages;
     int mGlyphGeneration = 0;
+
+    std::unordered_map<TextureId, std::future<std::optional<Prepared>>> mReading;
+    std::vector<std::variant<KeptQuads, KeptClip>> mKept;
+    std::vector<KeptGlyph> mKeptGlyphs;
+    bool mFrameKept = false;
 
     std::vector<SDL_Vertex> mBatch;
     std::vector<int> mQuadIndices;

@@ -33,7 +33,7 @@ void ChooseDesktopDriver() {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title) {
+std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title, const std::function<void(int, int)>& sized) {
     ChooseDesktopDriver();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -44,10 +44,34 @@ std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title) {
     SDL_Rect desktop{0, 0, kLayoutWidth, kLayoutHeight};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const auto size = Letterbox::Fit(desktop.w, std::min<int>(desktop.h * kShareOfDesktop, kLayoutHeight));
+    // Hints are set before the size is told, as others may read them from then on.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (sized) sized(size.width, size.height);
     window->Open(title, size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
                  SDL_RENDERER_PRESENTVSYNC);
     SDL_SetWindowMinimumSize(window->window(), kLayoutWidth / kSmallestFraction, kLayoutHeight / kSmallestFraction);
     return window;
+}
+
+OpeningWindow SdlWindow::OpenOnDesktop(const std::string& title) {
+    auto size = std::make_shared<std::promise<std::pair<int, int>>>();
+    OpeningWindow opening{size->get_future(), {}};
+    opening.window = std::async(std::launch::async, [title, size] {
+        bool sized = false;
+        try {
+            auto window = OnDesktop(title, [&](int width, int height) {
+                size->set_value({width, height});
+                sized = true;
+            });
+            // The thread that draws makes the context its own.
+            SDL_GL_MakeCurrent(window->window(), nullptr);
+            return window;
+        } catch (...) {
+            if (!sized) size->set_exception(std::current_exception());
+            throw;
+        }
+    });
+    return opening;
 }
 
 std::unique_ptr<SdlWindow> SdlWindow::Offscreen() {
@@ -55,6 +79,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Offscreen() {
     // Nobody reads this window's events, so signals must keep their usual effect.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::unique_ptr<SdlWindow> window(new SdlWindow(true));
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     window->Open("", kLayoutWidth, kLayoutHeight, 0, 0);
     return window;
 }
@@ -64,7 +89,6 @@ SdlWindow::SdlWindow(bool offscreen) : mOffscreen(offscreen) {
 }
 
 void SdlWindow::Open(const std::string& title, int width, int height, Uint32 windowFlags, Uint32 rendererFlags) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    windowFlags | SDL_WINDOW_OPENGL));

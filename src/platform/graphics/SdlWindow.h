@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -7,11 +9,23 @@
 
 namespace platform {
 
+class SdlWindow;
+
+/// A desktop window that is opening on a thread of its own, because that takes long. Its size is known early.
+struct OpeningWindow {
+    /// The pixels that it will draw on, across and down.
+    std::future<std::pair<int, int>> size;
+    std::future<std::unique_ptr<SdlWindow>> window;
+};
+
 /// A window with its drawing context; making one throws std::runtime_error when there is nothing to draw on.
 class SdlWindow {
 public:
-    /// A resizable window, as large as suits the desktop.
-    static std::unique_ptr<SdlWindow> OnDesktop(const std::string& title);
+    /// A resizable window, as large as suits the desktop; `sized` hears its size before the slow part begins.
+    static std::unique_ptr<SdlWindow> OnDesktop(const std::string& title,
+                                                const std::function<void(int, int)>& sized = {});
+    /// `OnDesktop` on a thread of its own. Until the window is taken, nothing else may call SDL's video functions.
+    static OpeningWindow OpenOnDesktop(const std::string& title);
     /// A surface of the layout's size that needs no display.
     static std::unique_ptr<SdlWindow> Offscreen();
 

@@ -4,6 +4,20 @@
 #include "player/User.h"
 #include "player/rules/Lookups.h"
 
+LevelStats StatsAtLevel(const TData_Monster& row, int level) {
+    return {
+        .hp = StatAtLevel(row.Hp, row.HpPerLevel, level),
+        .touchPower = StatAtLevel(row.Atk_1, row.Atk_1PerLevel, level),
+        .swipePower = StatAtLevel(row.Atk_2, row.Atk_2PerLevel, level),
+        .shakePower = StatAtLevel(row.Atk_3, row.Atk_3PerLevel, level),
+        .touchDefence = StatAtLevel(row.Def_1, row.Def_1PerLevel, level),
+        .swipeDefence = StatAtLevel(row.Def_2, row.Def_2PerLevel, level),
+        .shakeDefence = StatAtLevel(row.Def_3, row.Def_3PerLevel, level),
+        .criChance = FractionAtLevel(row.CriChance, row.CriChancePerLevel, level),
+        .criDamage = FractionAtLevel(row.CriDamage, row.CriDamagePerLevel, level),
+    };
+}
+
 Monster_InvenData Monster_InvenData::Create(int id, int level, int skillLevel) {
     Monster_InvenData monster{.Id = id, .Lv = level, .SkillLv = skillLevel};
     monster.GrowToLevel();
@@ -13,22 +27,23 @@ Monster_InvenData Monster_InvenData::Create(int id, int level, int skillLevel) {
 }
 
 void Monster_InvenData::GrowToLevel() {
-    const TData_Monster& row = Tables().mMonsterTable.Require(Id);
-    MaxHp = StatAtLevel(row.Hp, row.HpPerLevel, Lv);
-    TouchPower = StatAtLevel(row.Atk_1, row.Atk_1PerLevel, Lv);
-    SwipePower = StatAtLevel(row.Atk_2, row.Atk_2PerLevel, Lv);
-    ShakePower = StatAtLevel(row.Atk_3, row.Atk_3PerLevel, Lv);
-    TouchDefense = StatAtLevel(row.Def_1, row.Def_1PerLevel, Lv);
-    SwipeDefense = StatAtLevel(row.Def_2, row.Def_2PerLevel, Lv);
-    ShakeDefense = StatAtLevel(row.Def_3, row.Def_3PerLevel, Lv);
+    const LevelStats stats = StatsAtLevel(Tables().mMonsterTable.Require(Id), Lv);
+    MaxHp = stats.hp;
+    TouchPower = stats.touchPower;
+    SwipePower = stats.swipePower;
+    ShakePower = stats.shakePower;
+    TouchDefense = stats.touchDefence;
+    SwipeDefense = stats.swipeDefence;
+    ShakeDefense = stats.shakeDefence;
 }
 
 void Monster_InvenData::LoadTableData() {
     const GExcelTableManager& tables = Tables();
     if (const TData_Monster* row = tables.mMonsterTable.TryGetData(Id)) {
         bHasAni = row->HasAnimation == 1;
-        CriChance = FractionAtLevel(row->CriChance, row->CriChancePerLevel, Lv);
-        CriDamage = FractionAtLevel(row->CriDamage, row->CriDamagePerLevel, Lv);
+        const LevelStats stats = StatsAtLevel(*row, Lv);
+        CriChance = stats.criChance;
+        CriDamage = stats.criDamage;
         SkillId = row->SkillID;
         evolutionRecipeId = row->CraftID;
     }

@@ -10,6 +10,23 @@ constexpr float FractionAtLevel(float base, float perLevel, int level) {
     return base + perLevel * static_cast<float>(level - 1);
 }
 
+struct TData_Monster;
+
+/// What a form grows to at a level, by the columns of its row; owned and wild monsters alike.
+struct LevelStats {
+    int hp = 0;
+    int touchPower = 0;
+    int swipePower = 0;
+    int shakePower = 0;
+    int touchDefence = 0;
+    int swipeDefence = 0;
+    int shakeDefence = 0;
+    float criChance = 0;
+    float criDamage = 0;
+};
+
+LevelStats StatsAtLevel(const TData_Monster& row, int level);
+
 /// One owned monster; its index in the player's list is its identity everywhere.
 struct Monster_InvenData {
     /// A monster of that kind and level, at full health.

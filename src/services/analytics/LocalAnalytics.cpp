@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "core/Consent.h"
+#include "core/flow/Consent.h"
 
 void LocalAnalytics::SetUserId(const std::string& id) {
     mUserId = id;

@@ -1,9 +1,9 @@
 #include "services/dialogs/AccessTermsPopup.h"
 
-#include "core/Consent.h"
 #include "core/GLog.h"
-#include "core/SceneChangeManager.h"
-#include "core/VornaCommon.h"
+#include "core/flow/Consent.h"
+#include "core/flow/SceneChangeManager.h"
+#include "core/flow/VornaCommon.h"
 #include "services/Provider.h"
 #include "services/web/Addresses.h"
 #include "services/web/BrowserPage.h"
@@ -38,6 +38,19 @@ constexpr TermsTexts kEnglish{"Terms of use",
                               "For using the service, \nyou must agree with the Privacy Policy.",
                               "Confirm",
                               "Detail"};
+
+/// The age and e-mail steps' own words; their titles stay the same in every language.
+struct AgeTexts {
+    const char* explain;
+    const char* adult;
+    const char* child;
+    const char* toTerms;
+};
+
+constexpr AgeTexts kKoreanAge{"다음 단계를 알맞게 보여 드리려고 여쭙니다.\n답은 저장하지 않습니다.", "16세 이상",
+                              "16세 미만", "약관 보기"};
+constexpr AgeTexts kEnglishAge{"We ask only to show you the right next step.\nYour answer is not kept.", "16 or older",
+                               "Under 16", "Go to the terms"};
 
 constexpr engine::Color kDetailAtRest = engine::Color::Hex(0x93A747);
 constexpr engine::Color kDisabled = engine::Color::Hex(0x9C9C9C);
@@ -97,9 +110,16 @@ void AccessTermsPopup::CreateUIObj() {
 
 void AccessTermsPopup::Start() {
     if (!VornaCommon::IsEU(world().device().system)) return ShowAccessUI();
+    const AgeTexts& texts = SpeaksKorean() ? kKoreanAge : kEnglishAge;
+    Child<engine::Label>("Popup/YearsPopup/Explain")->SetText(texts.explain);
+    Child<engine::Label>("Popup/YearsPopup/AdultButton/Text")->SetText(texts.adult);
+    Child<engine::Label>("Popup/YearsPopup/ChildButton/Text")->SetText(texts.child);
+    Child<engine::Label>("Popup/GdprPopup/TermsButton/Text")->SetText(texts.toTerms);
     mTitleLabel->SetText("Please select your age");
     mYearsPopup->SetActive(true);
 }
+
+bool AccessTermsPopup::SpeaksKorean() const { return VornaCommon::GetLanguage(world().device().system) == "ko"; }
 
 void AccessTermsPopup::ShowAccessUI() {
     if (mWebviewObj) {
@@ -111,7 +131,7 @@ void AccessTermsPopup::ShowAccessUI() {
     mGdprPopup->SetActive(false);
     mAccessPopup->SetActive(true);
 
-    const bool korean = VornaCommon::GetLanguage(world().device().system) == "ko";
+    const bool korean = SpeaksKorean();
     ShowTexts(korean);
     mCheck1Url = mCheck2Url = TermsAddress(world().device().settings, korean);
     SetChecks(false, false);
@@ -144,7 +164,7 @@ void AccessTermsPopup::ShowGdprUI() {
         WhileAlive([this](const std::string& message) { CB_JavaScript(message); }),
         [](const std::string& error) { GLog::LogError("Webview Error : " + error); },
         WhileAlive([this](const std::string&) { CB_LoadedTerms(); }));
-    mWebviewObj->LoadURL(MailFormAddress(world().device().settings));
+    mWebviewObj->LoadURL(MailFormAddress(world().device().settings, SpeaksKorean()));
     mWebviewObj->SetVisibility(false);
     mWebviewObj->Cover(*mRectWebview);
 }

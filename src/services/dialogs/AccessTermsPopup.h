@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/ui/Collider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -39,6 +39,8 @@ public:
     void OpenURL2();
 
 private:
+    /// The consent speaks the device's language, whatever the game was later set to.
+    bool SpeaksKorean() const;
     void ShowTexts(bool korean);
     void SetChecks(bool check1, bool check2);
     void CB_LoadedTerms();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/ui/Label.h"
 
 /// Lisa's request for a store review.

@@ -1,6 +1,6 @@
 #include "services/dialogs/UpdatePopup.h"
 
-#include "core/Preferences.h"
+#include "core/flow/Preferences.h"
 #include "engine/scene/Attributes.h"
 #include "services/web/Addresses.h"
 #include "services/web/BrowserPage.h"

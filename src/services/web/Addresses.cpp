@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/Preferences.h"
+#include "core/flow/Preferences.h"
 
 namespace {
 
@@ -28,8 +28,9 @@ std::string TermsAddress(const platform::Settings& settings, bool korean) {
                        korean ? 1 : 2);
 }
 
-std::string MailFormAddress(const platform::Settings& settings) {
-    return settings.termsHost.empty() ? Bundled("Mail", false) : AgreementAddress(settings, "sendMailForm", false);
+std::string MailFormAddress(const platform::Settings& settings, bool korean) {
+    // The maker's form is always asked for in English; the bundled page has both.
+    return settings.termsHost.empty() ? Bundled("Mail", korean) : AgreementAddress(settings, "sendMailForm", false);
 }
 
 std::string StoreAddress(const platform::Device& device) {

@@ -1,5 +1,6 @@
 #include "services/web/BrowserPage.h"
 
+#include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "services/Provider.h"
 #include "services/web/Addresses.h"
@@ -13,6 +14,8 @@ void OpenAddress(engine::World& world, const std::string& url) {
 }
 
 void BrowserPage::Visit(const std::string& url) {
+    // The game's name heads the page in the page's own language.
+    Child<engine::Label>("Sheet/Ribbon/Title")->SetText(IsKoreanBundledPage(url) ? "퀜들" : "Quendle");
     mView = Provider<WebViews>(world()).Create("Webview");
     if (!mView) return Close();
     mView->Init([this](const std::string&) { Close(); },

@@ -1,6 +1,6 @@
 #include "town/diary/AchievePopup.h"
 
-#include "core/UIScrollViewRecycle.h"
+#include "core/ui/UIScrollViewRecycle.h"
 #include "player/ConstItem.h"
 #include "town/diary/AchieveScrollItem.h"
 #include "town/hub/MainUIWnd.h"

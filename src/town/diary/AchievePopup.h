@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "player/rewards/AchieveMent.h"
 
 class UIScrollViewRecycle;

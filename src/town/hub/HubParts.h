@@ -53,6 +53,8 @@ struct HubParts {
     engine::Ref<engine::Label> invenCountLabel;
     engine::Ref<engine::GameObject> mInvenInfo;
     engine::Ref<engine::Sprite> bg;
+    /// Keeps the town from showing through the green screens, whose own backdrop is a little see-through.
+    engine::Ref<engine::GameObject> bgBacking;
     engine::Ref<engine::Label> subExplainText;
     engine::Ref<engine::Label> totalExpText;
     engine::Ref<FlashLightUI> mFlashLightUI;

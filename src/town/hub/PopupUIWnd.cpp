@@ -20,7 +20,7 @@
 #include "collection/team/EquipPopup.h"
 #include "collection/team/PartyInfoPopup.h"
 #include "core/SoundManager.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "player/ConstUtil.h"
@@ -49,6 +49,7 @@ namespace {
 
 /// Just over the top bar, and under the dialogs.
 constexpr int kDimmerDepth = 119;
+constexpr auto kGreenBackdrop = "background_green";
 
 }  // namespace
 
@@ -88,6 +89,7 @@ void PopupUIWnd::BindChrome() {
     Bind(invenCountLabel, "SubTitle/InvenCount");
     Bind(mInvenInfo, "InvenInfo");
     Bind(bg, "Bg");
+    Bind(bgBacking, "BgBacking");
     Bind(subExplainText, "SubExplainText");
     Bind(totalExpText, "TotalExpText");
     Bind(mFlashLightUI);
@@ -172,6 +174,7 @@ void PopupUIWnd::SetBackGround(const std::string& backgroundName, engine::Color 
     bg->color = bgColor;
     bg->object().depth.reset();
     bg->SetActive(true);
+    bgBacking->SetActive(backgroundName == kGreenBackdrop);
 }
 
 void PopupUIWnd::SetBlock(const std::string& blockName, int width, engine::Vec2 vPos) {
@@ -191,6 +194,7 @@ void PopupUIWnd::ShowUIWnd() {
 void PopupUIWnd::ShowDefaultUIWnd() {
     CreateUIObj();
     bg->SetActive(false);
+    bgBacking->SetActive(false);
     SetTitle("");
     backButton->SetActive(false);
     SetActive(true);
@@ -224,7 +228,7 @@ void PopupUIWnd::OpenTitled(const char* titleKey) {
     CreateUIObj();
     ShowUIWnd();
     SetTitle(ConstUtil::GetLocaleText(titleKey));
-    SetBackGround("background_green", defaultColor);
+    SetBackGround(kGreenBackdrop, defaultColor);
 }
 
 void PopupUIWnd::OpenDark() {

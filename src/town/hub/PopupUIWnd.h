@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "collection/CollectionHost.h"
-#include "core/Dialogs.h"
 #include "core/MonoSingleton.h"
+#include "core/ui/Dialogs.h"
 #include "engine/Color.h"
 #include "town/hub/HubParts.h"
 #include "town/hub/ScreenHistory.h"

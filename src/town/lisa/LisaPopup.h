@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/ui/Label.h"
 
 /// A talk with Lisa; she also opens and closes a new player's first tutorial here.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Dialogs.h"
-#include "core/UIPopup.h"
+#include "core/ui/Dialogs.h"
+#include "core/ui/UIPopup.h"
 #include "engine/ui/Label.h"
 
 /// The game's message box; its confirm may lead on to the shop or the team screen.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Attributes.h"
 #include "engine/ui/Label.h"

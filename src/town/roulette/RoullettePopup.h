@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 
 namespace engine {
 class Animator;

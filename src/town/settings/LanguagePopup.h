@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Preferences.h"
-#include "core/UIPopup.h"
+#include "core/flow/Preferences.h"
+#include "core/ui/UIPopup.h"
 
 /// The choice between Korean and English, in the settings and on the title screen.
 class LanguagePopup : public UIPopup {

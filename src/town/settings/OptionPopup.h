@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/widgets/OptionSwitch.h"
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 
 /// The settings: the three switches, and the ways to the language choice and out of the game.
 class OptionPopup : public UIPopup {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 
 namespace engine {
 class Label;

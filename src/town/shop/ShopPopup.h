@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 
 namespace engine {
 class Grid;

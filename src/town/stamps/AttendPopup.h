@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 
 class AttendBoxItem;
 class BingoBoxItem;

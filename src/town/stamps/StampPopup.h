@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 
 /// The daily draw: a reel of the three stamps that slows down and stops on the day's.
 class StampPopup : public UIPopup {

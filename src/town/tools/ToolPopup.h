@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 
 namespace engine {
 class Grid;

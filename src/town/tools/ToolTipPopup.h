@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 
 /// A note with an item's name and description, which any tap puts away.
 class ToolTipPopup : public UIPopup {

@@ -1,6 +1,6 @@
 #include "town/tools/UseItemPopup.h"
 
-#include "core/UIScrollViewRecycle.h"
+#include "core/ui/UIScrollViewRecycle.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "player/ConstItem.h"

@@ -1,4 +1,4 @@
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 
 #include "core/SoundManager.h"
 

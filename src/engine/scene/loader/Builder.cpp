@@ -1,4 +1,4 @@
-#include "engine/scene/Builder.h"
+#include "engine/scene/loader/Builder.h"
 
 #include "engine/scene/Attributes.h"
 #include "engine/scene/World.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Document.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/loader/Document.h"
 
 namespace engine {
 

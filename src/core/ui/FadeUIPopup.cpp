@@ -1,4 +1,4 @@
-#include "core/FadeUIPopup.h"
+#include "core/ui/FadeUIPopup.h"
 
 #include "engine/scene/World.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/Document.h"
+#include "engine/scene/loader/Document.h"
 
 namespace engine {
 

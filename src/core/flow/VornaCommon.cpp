@@ -1,4 +1,4 @@
-#include "core/VornaCommon.h"
+#include "core/flow/VornaCommon.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/DesktopDevice.h"
+#include "platform/desktop/DesktopDevice.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -29,10 +29,16 @@ bool IsErrorOutputSeen() {
            !(std::getenv("JOURNAL_STREAM") && std::filesystem::is_socket("/proc/self/fd/2", unknown));
 }
 
+/// Waits until the display has answered. SDL starts one subsystem at a time, and a missing display is told before
+/// sound starts and adds complaints of its own.
+struct DisplayAnswered {
+    explicit DisplayAnswered(const SdlRenderer& renderer) { renderer.PixelScale(); }
+};
+
 }  // namespace
 
 struct DesktopDevice::Parts {
-    explicit Parts(const std::string& title) : renderer(SdlWindow::OnDesktop(title), fonts) {}
+    explicit Parts(const std::string& title) : renderer(SdlWindow::OpenOnDesktop(title), fonts) {}
 
     Settings settings;
     Files files{{CheckedAssets()}, UserStorageFolder()};
@@ -40,11 +46,13 @@ struct DesktopDevice::Parts {
     Store store{std::make_shared<FolderMedium>(files.StorageFolder())};
     DesktopClock clock{files.StorageFolder() / "clock"};
     Fonts fonts{files};
+    // The game builds its first screen while the window opens.
     SdlRenderer renderer;
-    DesktopInput input{renderer.window()};
+    DisplayAnswered displayAnswered{renderer};
     MixerAudio audio;
+    DesktopInput input{[this] { return renderer.windowIfOpen(); }};
     CurlHttp http;
-    DesktopSystem system;
+    DesktopSystem system{[this] { renderer.window(); }};
     DesktopNotifications notifications{files, clock};
     Device device{renderer, fonts, audio, store, clock, http, system, notifications, files, settings};
 };
@@ -54,7 +62,10 @@ DesktopDevice::~DesktopDevice() = default;
 
 Device& DesktopDevice::device() { return mParts->device; }
 std::vector<Event> DesktopDevice::PollEvents() { return mParts->input.Poll(); }
-void DesktopDevice::WaitForEvent(double seconds) { SDL_WaitEventTimeout(nullptr, int(seconds * 1000)); }
+void DesktopDevice::WaitForEvent(double seconds) {
+    mParts->renderer.window();
+    SDL_WaitEventTimeout(nullptr, int(seconds * 1000));
+}
 
 void ReportFatalError(const std::string& title, const std::string& text) {
     std::cerr << title << ": " << text << '\n';

@@ -1,8 +1,8 @@
-#include "engine/scene/Prefab.h"
+#include "engine/scene/loader/Prefab.h"
 
 #include <algorithm>
 
-#include "engine/scene/Resources.h"
+#include "engine/scene/loader/Resources.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/VirtualDevice.h"
+#include "platform/virtual/VirtualDevice.h"
 
 #include "platform/desktop/CurlHttp.h"
 #include "platform/graphics/SdlRenderer.h"

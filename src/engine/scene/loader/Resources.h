@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/Geometry.h"
-#include "engine/scene/Document.h"
+#include "engine/scene/loader/Document.h"
 #include "platform/Renderer.h"
 
 namespace platform {

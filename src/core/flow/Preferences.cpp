@@ -1,4 +1,4 @@
-#include "core/Preferences.h"
+#include "core/flow/Preferences.h"
 
 #include "platform/Device.h"
 

@@ -1,10 +1,10 @@
-#include "core/SceneChangeManager.h"
+#include "core/flow/SceneChangeManager.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "core/Consent.h"
 #include "core/SoundManager.h"
+#include "core/flow/Consent.h"
 #include "platform/Device.h"
 
 using engine::Routine;

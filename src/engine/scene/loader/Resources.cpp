@@ -1,9 +1,9 @@
-#include "engine/scene/Resources.h"
+#include "engine/scene/loader/Resources.h"
 
 #include <utility>
 
 #include "engine/scene/Attributes.h"
-#include "engine/scene/Prefab.h"
+#include "engine/scene/loader/Prefab.h"
 #include "platform/Device.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/scene/Document.h"
+#include "engine/scene/loader/Document.h"
 
 #include <algorithm>
 #include <pugixml.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UIPopup.h"
+#include "core/ui/UIPopup.h"
 #include "engine/ui/Sprite.h"
 
 /// A full-screen overlay that fades a colour in and out again, each way in the given time.

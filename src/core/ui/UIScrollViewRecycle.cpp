@@ -1,4 +1,4 @@
-#include "core/UIScrollViewRecycle.h"
+#include "core/ui/UIScrollViewRecycle.h"
 
 #include <cmath>
 
