@@ -64,17 +64,18 @@ def _add_group(design: Design, tables: Tables, route: Route, period: str):
                            AppearWeight=max(1, round(weight * share)))
 
 
-def _wealth(design: Design, route: Route, rank: int) -> float:
-    return (on_curve(design.world["ranks"]["wealth"], rank)
+def _wealth(design: Design, route: Route, rank: int, curve="wealth") -> float:
+    """The factor on a run's exp, or with the curve "riches" on its gold."""
+    return (on_curve(design.world["ranks"][curve], rank)
             * design.world["difficulties"][route.difficulty]["reward"])
 
 
 def _add_clear_reward(design: Design, tables: Tables, route: Route, rank: int) -> int:
     reward = codes.clear_reward_id(route.region_number, route.difficulty_number, rank)
-    run, wealth = design.world["run"], _wealth(design, route, rank)
+    run, wealth, riches = design.world["run"], _wealth(design, route, rank), _wealth(design, route, rank, "riches")
     add_hidden_box(tables, reward, "Item_ClearReward", BoxType.Bundle, [
         Prize(design.ids["Exp"], 1, *(round(exp * wealth) for exp in run["clear_exp"])),
-        Prize(design.ids["Gold"], 1, *(round(gold * wealth) for gold in run["clear_gold"])),
+        Prize(design.ids["Gold"], 1, *(round(gold * riches) for gold in run["clear_gold"])),
         Prize(design.ids["Vorna"], 1, *design.world["difficulties"][route.difficulty]["vorna"])])
     return reward
 
@@ -89,6 +90,7 @@ def _add_map(design: Design, tables: Tables, route: Route, period: str, band, cl
     rules = design.world["difficulties"][route.difficulty]
     threat = design.threat(band[0], route.difficulty, period)
     wealth = _wealth(design, route, band[0]) * time["reward"]
+    riches = _wealth(design, route, band[0], "riches") * time["reward"]
     chances = time["chances"]
     tables.add(
         "Map", MapID=route.group(period) * 1000 + band[0], Name=f"{period}_{route.region}_01",
@@ -102,8 +104,8 @@ def _add_map(design: Design, tables: Tables, route: Route, period: str, band, cl
         QuimboID=codes.wild_egg_id(route.region_number, rules[period]["egg"]),
         MonsterGroupID=route.group(period),
         ExploreItemID=codes.gift_id(route.region_number, route.difficulty_number),
-        GetGoldMin=round(run["step_gold"][0] * wealth),
-        GetGoldMax=round(run["step_gold"][1] * wealth),
+        GetGoldMin=round(run["step_gold"][0] * riches),
+        GetGoldMax=round(run["step_gold"][1] * riches),
         WildMonsterMinLevel=_wild_level(design, route.region, threat * (1 - run["threat_spread"])),
         WildMonsterMaxLevel=_wild_level(design, route.region, threat * (1 + run["threat_spread"])),
         AttackDelayMin=rules["speed"][0], AttackDelayMax=rules["speed"][1],
