@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "collection/CollectionScreens.h"
 #include "collection/grid/CellLook.h"
 #include "collection/grid/InventoryBox.h"
@@ -72,6 +74,41 @@ TEST_F(GridTest, MarksDependOnTheMode) {
         EXPECT_EQ(look.face->hpShare.has_value(), c.hpBar);
         EXPECT_EQ(look.bEquip || look.bWalk, c.ruledOut);
     }
+}
+
+TEST_F(GridTest, ACellsTwoTagsKeepOffEachOtherAndOffTheRowAbove) {
+    // In the growth list every monster at the top level can evolve; with all of them in teams, each cell has two tags.
+    constexpr int kCount = 12;
+    OwnMonsters(kCount, kSprout, kMaxMonsterLevel);
+    for (int index = 0; index < kCount; ++index) team(index / 5)[index % 5] = index;
+    hub().ShowUpgradeRoomPopup();
+    Settle();
+
+    const auto extent = [](engine::GameObject& object, std::string_view part = ".") {
+        engine::GameObject& shown = *object.Find(part);
+        EXPECT_TRUE(shown.activeInHierarchy()) << part;
+        const engine::Rect own = shown.GetComponent<engine::Sprite>()->rect();
+        const engine::Transform to = shown.worldTransform();
+        return engine::Rect{to * own.min, to * own.max};
+    };
+    int belowAnother = 0;
+    for (int number = 0; number < kCount; ++number) {
+        SCOPED_TRACE(testing::Message() << "cell " << number);
+        engine::GameObject& cell = Cell(number).object();
+        const engine::Rect box = extent(cell);
+        const engine::Rect state = extent(cell, "Tags/StateLabel");
+        const engine::Rect growth = extent(cell, "Tags/EvolutionLabel");
+        EXPECT_LE(growth.max.y, state.min.y + 1) << "the tags overlap";
+        EXPECT_GT(growth.min.y, box.min.y) << "a tag leaves the cell";
+        EXPECT_LT(state.min.y, box.max.y) << "the upper tag floats above the cell";
+        for (int upper = 0; upper < number; ++upper) {
+            const engine::Rect over = extent(Cell(upper).object());
+            if (std::abs(over.center().x - box.center().x) > 1 || over.min.y <= box.max.y) continue;
+            ++belowAnother;
+            EXPECT_LT(state.max.y, over.min.y) << "the upper tag reaches into cell " << upper;
+        }
+    }
+    EXPECT_GT(belowAnother, 0) << "no cell lies under another";
 }
 
 TEST_F(GridTest, EggPicksStopAtTheFreeSlotsAndAtFive) {

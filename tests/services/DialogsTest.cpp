@@ -91,6 +91,23 @@ TEST_F(ConsentTest, TheAgeAndEmailStepsSpeakTheDevicesLanguage) {
     game.Until("\"퀜들\"");
 }
 
+TEST_F(ConsentTest, LisaStepsAsideWhileATermsPageIsOpenAndComesBackAfter) {
+    game.Start();
+    game.Until("AccessTermsPopup/Lisa");
+    for (const auto close : {+[](playtest::Driver& game) { game.Back(); },
+                             +[](playtest::Driver& game) { game.Tap("BrowserPage/Sheet/CloseButton"); }}) {
+        Tap("CheckItem_2/DetailButton");
+        game.Until("\"Privacy policy\"");
+        EXPECT_FALSE(game.IsVisible("AccessTermsPopup/Lisa"));
+        game.Wait(0.4);
+        close(game);
+        game.Until("AccessTermsPopup/Lisa");
+        EXPECT_FALSE(game.IsVisible("BrowserPage"));
+    }
+    Tap("CheckItem/CheckBox");
+    EXPECT_TRUE(CanConfirm());
+}
+
 TEST_F(ConsentTest, AnEmailPageThatCannotLoadIsNoDeadEnd) {
     device().settings.termsHost = "https://down.test";
     device().system.locale.country = "DE";

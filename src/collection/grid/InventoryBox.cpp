@@ -10,9 +10,10 @@ using namespace engine;
 namespace {
 
 constexpr float kOutlineMargin = 2;
-// Where the two tags go when a cell has both.
-constexpr float kUpperTagY = 13;
-constexpr float kLowerTagY = -20;
+// Where the two tags go when a cell has both: the upper one where a lone tag sits, astride the top edge, so that it
+// stays clear of the row above; the other just under it, inside the cell.
+constexpr float kUpperTagY = 0;
+constexpr float kLowerTagY = -31;
 
 constexpr float kGlowPeak = 0.7f;
 constexpr float kGlowRiseSeconds = 1.5f;

@@ -85,6 +85,7 @@ void AccessTermsPopup::CreateUIObj() {
     Bind(mAccessPopup, "Popup/AccessPopup");
     Bind(mGdprPopup, "Popup/GdprPopup");
     Bind(mYearsPopup, "Popup/YearsPopup");
+    Bind(mLisa, "Lisa");
     Bind(mRectWebview, "Popup/GdprPopup/Rect");
     Bind(mAllCheckTitleLabel, "Popup/AccessPopup/CheckItem/Label");
     Bind(mCheckAllButton, "Popup/AccessPopup/CheckItem/CheckBox");
@@ -217,5 +218,13 @@ void AccessTermsPopup::Detail1ButtonPress() { ShowDetailButton(*mDetatil1Button,
 void AccessTermsPopup::Detail1ButtonRelease() { ShowDetailButton(*mDetatil1Button, *mDetatil1Label, false); }
 void AccessTermsPopup::Detail2ButtonPress() { ShowDetailButton(*mDetatil2Button, *mDetatil2Label, true); }
 void AccessTermsPopup::Detail2ButtonRelease() { ShowDetailButton(*mDetatil2Button, *mDetatil2Label, false); }
-void AccessTermsPopup::OpenURL1() { OpenAddress(world(), mCheck1Url); }
-void AccessTermsPopup::OpenURL2() { OpenAddress(world(), mCheck2Url); }
+void AccessTermsPopup::OpenURL1() { OpenDetail(mCheck1Url); }
+void AccessTermsPopup::OpenURL2() { OpenDetail(mCheck2Url); }
+
+void AccessTermsPopup::OpenDetail(const std::string& url) {
+    BrowserPage* page = OpenAddress(world(), url);
+    if (!page) return;
+    // Lisa's head rises above the page's sheet, so she steps aside while the page is read.
+    mLisa->SetActive(false);
+    page->closed.Connect(*this, [this] { mLisa->SetActive(true); });
+}

@@ -45,6 +45,7 @@ private:
     void SetChecks(bool check1, bool check2);
     void CB_LoadedTerms();
     void CB_JavaScript(const std::string& message);
+    void OpenDetail(const std::string& url);
 
     engine::Ref<engine::Label> mTitleLabel, mAllCheckTitleLabel, mConfirmButtonLabel;
     engine::Ref<engine::Sprite> mCheckAllButton, mConfirmButton;
@@ -54,7 +55,7 @@ private:
     engine::Ref<engine::Label> mCheck2TitleLabel, mCheck2ExplainLabel, mDetatil2Label;
     engine::Ref<engine::Sprite> mCheck2Button, mDetatil2Button;
     engine::Ref<engine::Widget> mRectWebview;
-    engine::Ref<engine::GameObject> mAccessPopup, mGdprPopup, mYearsPopup;
+    engine::Ref<engine::GameObject> mAccessPopup, mGdprPopup, mYearsPopup, mLisa;
 
     bool bCheck1 = false;
     bool bCheck2 = false;

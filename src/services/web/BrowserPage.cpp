@@ -5,12 +5,16 @@
 #include "services/Provider.h"
 #include "services/web/Addresses.h"
 
-void OpenAddress(engine::World& world, const std::string& url) {
+BrowserPage* OpenAddress(engine::World& world, const std::string& url) {
     if (!url.starts_with(kBundledScheme)) {
         world.device().system.OpenUrl(url);
-    } else if (auto* page = ServicePage::Show<BrowserPage>(world, "Prefabs/Services/BrowserPage")) {
-        page->Visit(url);
+        return nullptr;
     }
+    auto* page = ServicePage::Show<BrowserPage>(world, "Prefabs/Services/BrowserPage");
+    if (!page) return nullptr;
+    page->Visit(url);
+    // A page that closed at once, for want of a view, is on its way out.
+    return page->object().activeSelf() ? page : nullptr;
 }
 
 void BrowserPage::Visit(const std::string& url) {
