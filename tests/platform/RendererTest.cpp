@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <future>
 
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Letterbox.h"
+#include "platform/graphics/Patches.h"
 #include "platform/graphics/SdlRenderer.h"
 #include "platform/virtual/VirtualDevice.h"
 
@@ -193,6 +195,66 @@ TEST(Fonts, WhatAFaceLacksComesFromTheFallback) {
         EXPECT_TRUE(device.fonts.Advance(face, U' '));
         EXPECT_FALSE(device.fonts.Advance(face, U'🥚'));
     }
+}
+
+/// The picture's rows fed to a finder `rows` at a time.
+std::vector<Patch> PatchesInBands(const Image& image, int rows) {
+    PatchFinder finder(image.width, image.height);
+    const std::span<const std::uint32_t> pixels = image.pixels;
+    for (std::size_t first = 0; first < pixels.size(); first += std::size_t(image.width) * rows) {
+        finder.Add(
+            pixels.subspan(first, std::min<std::size_t>(std::size_t(image.width) * rows, pixels.size() - first)));
+    }
+    return finder.Finish();
+}
+
+TEST(Patches, ATileSeesItsNeighbouringPixelsWhicheverBandsTheRowsComeIn) {
+    // Opaque on the left, clear on the right: the tiles that reach across the edge are mixed.
+    Image image{70, 40, std::vector<std::uint32_t>(70 * 40)};
+    for (int y = 0; y < image.height; ++y) std::fill_n(image.pixels.begin() + y * image.width, 41, 0xFF102030u);
+    const float third = 32.0f / 70, top = 32.0f / 40, rest = 1 - top;
+    const std::vector<Patch> expected{{{0, 0, third, top}, true},
+                                      {{0, top, third, rest}, true},
+                                      {{third, 0, third, top}, false},
+                                      {{third, top, third, rest}, false}};
+    EXPECT_EQ(FindPatches(image).size(), expected.size());
+    for (const int rows : {1, 5, 33, 40}) {
+        const std::vector<Patch> patches = PatchesInBands(image, rows);
+        ASSERT_EQ(patches.size(), expected.size()) << rows;
+        for (std::size_t index = 0; index < expected.size(); ++index) {
+            EXPECT_EQ(patches[index].area, expected[index].area) << rows << ' ' << index;
+            EXPECT_EQ(patches[index].opaque, expected[index].opaque) << rows << ' ' << index;
+        }
+    }
+}
+
+TEST(PictureInBands, HasThePixelsAndPatchesOfTheWholePictureAndFailsOnABrokenFile) {
+    VirtualDevice device;
+    for (const char* name : {"Bg/Game/Beach/Day_Beach_Zone.png", "Bg/Town/House.png", "Sprite/UI/Kit/btn_back.png"}) {
+        const auto file = device.files.Find(name).value();
+        const Image whole = LoadImage(file).value();
+        const auto reader = BandReader::Open(file);
+        ASSERT_TRUE(reader) << name;
+        EXPECT_EQ(reader->withoutAlpha(), IsOpaque(whole) && std::string(name) == "Bg/Town/House.png") << name;
+        std::vector<std::uint32_t> pixels;
+        for (Image band; reader->Read(band, 7) && band.height > 0;)
+            pixels.insert(pixels.end(), band.pixels.begin(), band.pixels.end());
+        EXPECT_TRUE(pixels == whole.pixels) << name;
+
+        const std::vector<Patch> patches = FindPatches(whole), banded = PatchesInBands(whole, 7);
+        ASSERT_EQ(patches.size(), banded.size()) << name;
+        for (std::size_t index = 0; index < patches.size(); ++index) EXPECT_EQ(patches[index].area, banded[index].area);
+    }
+
+    const auto source = device.files.Find("Bg/Town/House.png").value();
+    const auto broken = device.files.StorageFolder() / "broken.png";
+    std::filesystem::copy_file(source, broken);
+    std::filesystem::resize_file(broken, std::filesystem::file_size(source) / 2);
+    const auto reader = BandReader::Open(broken);
+    ASSERT_TRUE(reader);
+    Image band;
+    EXPECT_FALSE(reader->Read(band, reader->height()));
+    EXPECT_FALSE(LoadImage(broken));
 }
 
 TEST(Letterbox, CentresTheLayoutOnItsTighterSide) {

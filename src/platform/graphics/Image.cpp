@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -29,7 +30,78 @@ std::uint32_t Mean(const Image& image, int left, int top, int right, int bottom)
     return mean;
 }
 
+/// Each step that libpng may abandon by a long jump stands in a function of its own, with nothing to destroy.
+bool ReadHeader(png_structp png, png_infop info, std::FILE* file, bool& usable, bool& withoutAlpha) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_read_info(png, info);
+    const int type = png_get_color_type(png, info);
+    withoutAlpha = type == PNG_COLOR_TYPE_RGB;
+    // Anything that would ask for a conversion of colour is left to the whole-picture reader.
+    usable = std::endian::native == std::endian::little && png_get_bit_depth(png, info) == 8 &&
+             (withoutAlpha || type == PNG_COLOR_TYPE_RGB_ALPHA) &&
+             png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+             !png_get_valid(png, info, PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_sRGB | PNG_INFO_iCCP);
+    if (!usable) return true;
+    png_set_bgr(png);
+    if (withoutAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    return true;
+}
+
+bool ReadRows(png_structp png, png_bytepp rows, int count) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_rows(png, rows, nullptr, count);
+    return true;
+}
+
 }  // namespace
+
+struct BandReader::Png {
+    ~Png() {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (file) std::fclose(file);
+    }
+
+    std::FILE* file = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::vector<png_bytep> rows;
+};
+
+std::unique_ptr<BandReader> BandReader::Open(const std::filesystem::path& file) {
+    auto png = std::make_unique<Png>();
+    png->file = std::fopen(file.c_str(), "rb");
+    if (!png->file) return nullptr;
+    png->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png->png) return nullptr;
+    png->info = png_create_info_struct(png->png);
+    bool usable = false, withoutAlpha = false;
+    if (!png->info || !ReadHeader(png->png, png->info, png->file, usable, withoutAlpha) || !usable) return nullptr;
+    const int width = int(png_get_image_width(png->png, png->info));
+    const int height = int(png_get_image_height(png->png, png->info));
+    return std::unique_ptr<BandReader>(new BandReader(std::move(png), width, height, withoutAlpha));
+}
+
+BandReader::BandReader(std::unique_ptr<Png> png, int width, int height, bool withoutAlpha)
+    : mPng(std::move(png)), mWidth(width), mHeight(height), mWithoutAlpha(withoutAlpha) {}
+
+BandReader::~BandReader() = default;
+
+bool BandReader::Read(Image& band, int rows) {
+    rows = std::clamp(rows, 0, mHeight - mRowsRead);
+    band.width = mWidth;
+    band.height = rows;
+    band.pixels.resize(std::size_t(mWidth) * rows);
+    mPng->rows.resize(rows);
+    for (int row = 0; row < rows; ++row) {
+        mPng->rows[row] = reinterpret_cast<png_bytep>(band.pixels.data() + std::size_t(row) * mWidth);
+    }
+    if (!ReadRows(mPng->png, mPng->rows.data(), rows)) return false;
+    mRowsRead += rows;
+    if (!mWithoutAlpha) std::ranges::transform(band.pixels, band.pixels.begin(), Premultiplied);
+    return true;
+}
 
 std::optional<Image> LoadImage(const std::filesystem::path& file) {
     png_image png{};

@@ -9,39 +9,64 @@ constexpr int kTile = 32;
 
 enum class Cover { Clear, Mixed, Opaque };
 
-/// A tile's neighbouring pixels count too, because filtering reaches them.
-Cover CoverOf(const Image& image, int left, int top) {
-    std::uint32_t any = 0;
-    std::uint32_t all = ~0u;
-    for (int y = std::max(top - 1, 0); y < std::min(top + kTile + 1, image.height); ++y) {
-        for (int x = std::max(left - 1, 0); x < std::min(left + kTile + 1, image.width); ++x) {
-            any |= image.At(x, y);
-            all &= image.At(x, y);
-        }
-    }
-    return any == 0 ? Cover::Clear : all >> 24 == 255 ? Cover::Opaque : Cover::Mixed;
-}
-
 }  // namespace
 
 std::vector<Patch> FindPatches(const Image& image) {
-    std::vector<Patch> patches;
-    const auto across = [&](int x) { return float(std::min(x, image.width)) / image.width; };
-    const auto down = [&](int y) { return float(std::min(y, image.height)) / image.height; };
-    for (int top = 0; top < image.height; top += kTile) {
-        Cover last = Cover::Clear;
-        for (int left = 0; left < image.width; left += kTile) {
-            const Cover cover = CoverOf(image, left, top);
-            if (cover != Cover::Clear && cover != last) {
-                patches.push_back(
-                    {{across(left), down(top), 0, down(top + kTile) - down(top)}, cover == Cover::Opaque});
-            }
-            if (cover != Cover::Clear) patches.back().area.w = across(left + kTile) - patches.back().area.x;
-            last = cover;
-        }
+    PatchFinder finder(image.width, image.height);
+    // A tile's height of rows at a time keeps what the finder holds small.
+    const std::span<const std::uint32_t> pixels = image.pixels;
+    const std::size_t band = std::size_t(image.width) * kTile;
+    for (std::size_t first = 0; first < pixels.size(); first += band) {
+        finder.Add(pixels.subspan(first, std::min(band, pixels.size() - first)));
     }
-    std::ranges::stable_partition(patches, &Patch::opaque);
-    return patches;
+    return finder.Finish();
+}
+
+void PatchFinder::Add(std::span<const std::uint32_t> rows) {
+    if (mWidth <= 0) return;
+    mRows.insert(mRows.end(), rows.begin(), rows.end());
+    const auto rowsHeld = [this] { return mFirstRow + int(mRows.size() / mWidth); };
+    while (mTileTop < mHeight && rowsHeld() >= std::min(mTileTop + kTile + 1, mHeight)) {
+        AddTileRow();
+        // The next row of tiles begins with the last row of this one.
+        const int keepFrom = std::min(mTileTop - 1, rowsHeld());
+        mRows.erase(mRows.begin(), mRows.begin() + std::ptrdiff_t(keepFrom - mFirstRow) * mWidth);
+        mFirstRow = keepFrom;
+    }
+}
+
+std::vector<Patch> PatchFinder::Finish() {
+    std::ranges::stable_partition(mPatches, &Patch::opaque);
+    return std::move(mPatches);
+}
+
+void PatchFinder::AddTileRow() {
+    const int top = mTileTop;
+    const auto at = [&](int x, int y) { return mRows[std::size_t(y - mFirstRow) * mWidth + x]; };
+    // A tile's neighbouring pixels count too, because filtering reaches them.
+    const auto coverOf = [&](int left) {
+        std::uint32_t any = 0;
+        std::uint32_t all = ~0u;
+        for (int y = std::max(top - 1, 0); y < std::min(top + kTile + 1, mHeight); ++y) {
+            for (int x = std::max(left - 1, 0); x < std::min(left + kTile + 1, mWidth); ++x) {
+                any |= at(x, y);
+                all &= at(x, y);
+            }
+        }
+        return any == 0 ? Cover::Clear : all >> 24 == 255 ? Cover::Opaque : Cover::Mixed;
+    };
+    const auto across = [&](int x) { return float(std::min(x, mWidth)) / mWidth; };
+    const auto down = [&](int y) { return float(std::min(y, mHeight)) / mHeight; };
+    Cover last = Cover::Clear;
+    for (int left = 0; left < mWidth; left += kTile) {
+        const Cover cover = coverOf(left);
+        if (cover != Cover::Clear && cover != last) {
+            mPatches.push_back({{across(left), down(top), 0, down(top + kTile) - down(top)}, cover == Cover::Opaque});
+        }
+        if (cover != Cover::Clear) mPatches.back().area.w = across(left + kTile) - mPatches.back().area.x;
+        last = cover;
+    }
+    mTileTop += kTile;
 }
 
 std::array<Vertex, 4> CutQuad(std::span<const Vertex, 4> quad, const Rect& area) {

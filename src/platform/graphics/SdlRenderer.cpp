@@ -14,6 +14,7 @@ constexpr std::size_t kMostGlyphPages = 8;
 constexpr int kMostHalvings = 8;
 constexpr std::size_t kLargePicturePixels = 400 * 400;
 constexpr int kBlankBandRows = 64;
+constexpr std::size_t kBandPixels = 64 * 1024;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -111,8 +112,34 @@ TextureId SdlRenderer::LoadTexture(const std::filesystem::path& file, int halvin
         mReading.emplace(++mLastTexture, std::async(std::launch::async, Prepare, file, halvings));
         return mLastTexture;
     }
+    if (halvings == 0) {
+        if (const std::optional<TextureId> texture = AddTextureInBands(file)) return *texture;
+    }
     std::optional<Prepared> picture = Prepare(file, halvings);
     return picture ? AddTexture(std::move(*picture), mLastTexture + 1) : kNoTexture;
+}
+
+// A band at a time, so that a large picture is never held whole beside its texture.
+std::optional<TextureId> SdlRenderer::AddTextureInBands(const std::filesystem::path& file) {
+    const std::unique_ptr<BandReader> reader = BandReader::Open(file);
+    if (!reader) return std::nullopt;
+    const int width = reader->width(), height = reader->height();
+    TexturePtr texture(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture) return kNoTexture;
+    const bool large = std::size_t(width) * height >= kLargePicturePixels;
+    const int bandRows = int(std::max<std::size_t>(kBandPixels / width, 1));
+    bool opaque = true;
+    PatchFinder patches(width, height);
+    Image band;
+    for (int top = 0; top < height; top += band.height) {
+        if (!reader->Read(band, bandRows)) return kNoTexture;
+        opaque = opaque && (reader->withoutAlpha() || IsOpaque(band));
+        if (large && !reader->withoutAlpha()) patches.Add(band.pixels);
+        Upload(texture.get(), band, 0, top);
+    }
+    const TextureId id = ++mLastTexture;
+    mTextures[id] = {std::move(texture), opaque, opaque || !large ? std::vector<Patch>{} : patches.Finish()};
+    return id;
 }
 
 TextureId SdlRenderer::AddTexture(Prepared picture, TextureId id) {

@@ -76,6 +76,8 @@ private:
     static std::optional<Prepared> Prepare(const std::filesystem::path& file, int halvings);
     void Open();
     TextureId AddTexture(Prepared picture, TextureId id);
+    /// Nothing when the file cannot be read in bands.
+    std::optional<TextureId> AddTextureInBands(const std::filesystem::path& file);
     TextureId AddBlankPage(TextureId id);
     GlyphImage AddGlyph(const GlyphBitmap& bitmap);
     void ForgetGlyphs();
