@@ -1,7 +1,5 @@
 #include "platform/desktop/DesktopDevice.h"
 
-#include <malloc.h>
-
 #include <cstdlib>
 #include <iostream>
 
@@ -31,13 +29,6 @@ bool IsErrorOutputSeen() {
            !(std::getenv("JOURNAL_STREAM") && std::filesystem::is_socket("/proc/self/fd/2", unknown));
 }
 
-/// Pictures are decoded into buffers of megabytes that live only until they are uploaded. After the first of them is
-/// freed, the C library would raise its threshold for giving a block a mapping of its own and keep the later ones in
-/// the heap, where the holes that they leave among small blocks stay resident for the rest of the game.
-struct LargeBlocksMappedApart {
-    LargeBlocksMappedApart() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
-};
-
 /// Waits until the display has answered. SDL starts one subsystem at a time, and a missing display is told before
 /// sound starts and adds complaints of its own.
 struct DisplayAnswered {
@@ -49,8 +40,6 @@ struct DisplayAnswered {
 struct DesktopDevice::Parts {
     explicit Parts(const std::string& title) : renderer(SdlWindow::OpenOnDesktop(title), fonts) {}
 
-    // Before any thread starts, so that every arena keeps to it.
-    LargeBlocksMappedApart largeBlocksMappedApart;
     Settings settings;
     Files files{{CheckedAssets()}, UserStorageFolder()};
     // The store comes first: a second copy of the game must stop before it shows or writes anything.
