@@ -57,6 +57,10 @@ OpeningWindow SdlWindow::OpenOnDesktop(const std::string& title) {
     auto size = std::make_shared<std::promise<std::pair<int, int>>>();
     OpeningWindow opening{size->get_future(), {}};
     opening.window = std::async(std::launch::async, [title, size] {
+        // SDL keeps per-thread data, and frees it by itself only for threads that it started.
+        struct ThreadEnd {
+            ~ThreadEnd() { SDL_TLSCleanup(); }
+        } threadEnd;
         bool sized = false;
         try {
             auto window = OnDesktop(title, [&](int width, int height) {
