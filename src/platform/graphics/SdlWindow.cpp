@@ -33,6 +33,13 @@ void ChooseDesktopDriver() {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The session bus library, which SDL starts with the desktop window, keeps a buffer that it never frees; the leak
+// checker of sanitised builds is told so, also in the game started by the tests with an empty environment.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title, const std::function<void(int, int)>& sized) {
     ChooseDesktopDriver();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
