@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <random>
-#include <thread>
 
 #include "app/StepPacer.h"
 #include "engine/scene/World.h"
@@ -27,7 +26,8 @@ void Run(platform::DesktopDevice& desktop, engine::World& world) {
         const int steps = pacer.TakeDueSteps(Clock::now());
         for (int step = 0; step < steps; ++step) world.Step();
         if (steps > 0 && !world.hasQuit()) world.Draw();
-        std::this_thread::sleep_until(pacer.nextStep());
+        // The first frame that can be shown is drawn the moment the window opens.
+        if (desktop.SleepUntil(pacer.nextStep()) && !world.hasQuit()) world.Draw();
     }
 }
 

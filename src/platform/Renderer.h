@@ -63,6 +63,8 @@ public:
     virtual void DrawQuads(TextureId texture, std::span<const Vertex> vertices, Blend blend = Blend::Normal) = 0;
     virtual void SetClip(std::optional<Rect> clip) = 0;
     virtual void EndFrame() = 0;
+    /// False while the frames drawn are not shown yet, as when a window is still opening.
+    virtual bool IsShowing() const { return true; }
 
     /// Device pixels to one layout pixel; the layout's origin always lies on a whole device pixel.
     virtual float PixelScale() const = 0;

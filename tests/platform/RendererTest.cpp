@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <fstream>
 #include <future>
+#include <optional>
 
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Letterbox.h"
@@ -134,22 +136,28 @@ TEST_F(RendererTest, AnOverfullGlyphCacheStartsAfreshOnlyBetweenFrames) {
     EXPECT_GT(std::ranges::count(Shoot().pixels, kWhite), 1000);
 }
 
-TEST(WindowThatOpensLate, ShowsTheFrameBegunMeanwhileAsItWouldHaveBeenDrawn) {
+TEST(WindowThatOpensLate, FramesGoOnUnseenAndTheFirstShownHasWhatTheyAskedForAsItWouldHaveBeen) {
     VirtualDevice device;
     const std::filesystem::path picture = device.files.Find("Bg/Title/Title_Cloud_1.png").value();
-    const auto draw = [&](Renderer& renderer, const std::function<void()>& beforeTheEnd) {
+    struct Asked {
+        TextureId cloud, small;
+        GlyphImage letter;
+    };
+    // The pictures and the letter are asked for in the first frame and drawn in each.
+    const auto frame = [&](Renderer& renderer, std::optional<Asked>& asked) {
         renderer.BeginFrame();
         const std::array<Vertex, 4> screen{{{0, 0, 0, 0, {40, 90, 200, 255}},
                                             {kLayoutWidth, 0, 1, 0, {40, 90, 200, 255}},
                                             {kLayoutWidth, kLayoutHeight, 1, 1, {40, 90, 200, 255}},
                                             {0, kLayoutHeight, 0, 1, {40, 90, 200, 255}}}};
         renderer.DrawQuads(kNoTexture, screen);
-        const TextureId cloud = renderer.LoadTexture(picture), small = renderer.LoadTexture(picture, 1);
-        const GlyphImage letter = renderer.Glyph(Face::Heading, U'Q', 120, 4);
+        if (!asked) asked = {renderer.LoadTexture(picture), renderer.LoadTexture(picture, 1), {}};
+        asked->letter = renderer.Glyph(Face::Heading, U'Q', 120, 4);
         renderer.SetClip(Rect{100, 100, 400, 600});
+        const GlyphImage& letter = asked->letter;
         for (const auto& [texture, x, y, w, h, uv] :
-             {std::tuple(cloud, 50.0f, 150.0f, 520.0f, 220.0f, Rect{0, 0, 1, 1}),
-              std::tuple(small, 300.0f, 500.0f, 130.0f, 55.0f, Rect{0, 0, 1, 1}),
+             {std::tuple(asked->cloud, 50.0f, 150.0f, 520.0f, 220.0f, Rect{0, 0, 1, 1}),
+              std::tuple(asked->small, 300.0f, 500.0f, 130.0f, 55.0f, Rect{0, 0, 1, 1}),
               std::tuple(letter.texture, 200 + letter.box.x, 400 + letter.box.y, letter.box.w, letter.box.h,
                          letter.uv)}) {
             const std::array<Vertex, 4> quad{{{x, y, uv.x, uv.y, {}},
@@ -159,28 +167,40 @@ TEST(WindowThatOpensLate, ShowsTheFrameBegunMeanwhileAsItWouldHaveBeenDrawn) {
             renderer.DrawQuads(texture, quad);
         }
         renderer.SetClip(std::nullopt);
-        beforeTheEnd();
         renderer.EndFrame();
-        const std::filesystem::path shot = device.files.StorageFolder() / "shot.png";
-        EXPECT_TRUE(renderer.SavePng(shot));
-        return LoadImage(shot).value();
+    };
+    const auto shot = [&](Renderer& renderer) {
+        const std::filesystem::path file = device.files.StorageFolder() / "shot.png";
+        EXPECT_TRUE(renderer.SavePng(file));
+        return LoadImage(file).value();
     };
 
     Image atOnce;
     {
         SdlRenderer renderer(SdlWindow::Offscreen(), device.fonts);
-        atOnce = draw(renderer, [] {});
+        std::optional<Asked> asked;
+        frame(renderer, asked);
+        atOnce = shot(renderer);
     }
     std::promise<std::pair<int, int>> size;
     std::promise<std::unique_ptr<SdlWindow>> window;
     SdlRenderer renderer(OpeningWindow{size.get_future(), window.get_future()}, device.fonts);
     size.set_value({kLayoutWidth, kLayoutHeight});
     EXPECT_EQ(renderer.PixelScale(), 1);
-    const Image late = draw(renderer, [&] {
-        EXPECT_EQ(renderer.windowIfOpen(), nullptr);
-        window.set_value(SdlWindow::Offscreen());
-    });
-    EXPECT_NE(renderer.windowIfOpen(), nullptr);
+    std::optional<Asked> asked;
+    for (int unseen = 0; unseen < 2; ++unseen) frame(renderer, asked);
+    EXPECT_FALSE(renderer.IsShowing());
+    const auto soon = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+    EXPECT_FALSE(renderer.WaitForWindow(soon)) << "nothing to wait for yet";
+    EXPECT_GE(std::chrono::steady_clock::now(), soon);
+
+    window.set_value(SdlWindow::Offscreen());
+    EXPECT_TRUE(renderer.WaitForWindow(std::chrono::steady_clock::now() + std::chrono::hours(1)));
+    EXPECT_TRUE(renderer.IsShowing());
+    EXPECT_EQ(renderer.framesShown(), 0);
+    frame(renderer, asked);
+    EXPECT_EQ(renderer.framesShown(), 1);
+    const Image late = shot(renderer);
     EXPECT_TRUE(std::ranges::equal(late.pixels, atOnce.pixels));
     EXPECT_GT(std::ranges::count(late.pixels, 0xFFFFFFFFu), 100) << "the letter shows";
 }

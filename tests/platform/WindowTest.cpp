@@ -33,10 +33,16 @@ protected:
 
 TEST_F(RealWindow, MouseAndKeysStandInForThePhoneAtAnySize) {
     Renderer& renderer = window.device().renderer;
+    // Asked for before the window may be open.
+    window.device().system.SetTextInput(true);
     EXPECT_LT(renderer.PixelScale() * kLayoutHeight, 1000) << "the window must fit the desktop";
-    // The window opens while the first frame is being made, and shows with it.
+    // The window opens while the first frames are made; they go unseen, and the wait ends the moment it is open.
     renderer.BeginFrame();
     renderer.EndFrame();
+    if (!renderer.IsShowing()) {
+        EXPECT_TRUE(window.SleepUntil(std::chrono::steady_clock::now() + std::chrono::minutes(1)));
+    }
+    EXPECT_TRUE(renderer.IsShowing());
     EXPECT_LT(renderer.PixelScale() * kLayoutHeight, 1000);
 
     // The layout now shows at half size, 320 pixels from the left.
@@ -56,7 +62,6 @@ TEST_F(RealWindow, MouseAndKeysStandInForThePhoneAtAnySize) {
     EXPECT_EQ(Next(Wheel).wheel, 1);
     for (const auto type : {Back, ShakeHeld, ShakeReleased}) Next(type);
 
-    window.device().system.SetTextInput(true);
     desktop.Xdotool("key q BackSpace");
     EXPECT_EQ(Next(Text).text, "q");
     Next(Backspace);

@@ -1,5 +1,5 @@
-// The real game in its real window, for tools/measure: says when the title is ready, visits the town and a run, and
-// quits.
+// The real game in its real window, for tools/measure: says when the title shows that it is ready, visits the town
+// and a run, and quits.
 #include <cstdio>
 
 #include "app/Desktop.h"
@@ -20,12 +20,20 @@ public:
     void Start() override { StartRoutine(VisitRoutine()); }
 
 private:
+    bool mShown = false;
+
     engine::Routine VisitRoutine() {
         SceneChangeManager& scenes = SceneChangeManager::instance();
         co_await engine::Until([&scenes] { return scenes.bPreLoad; });
         co_await engine::Frames(2);
-        std::puts("ready");
-        std::fflush(stdout);
+        // Ready once a frame with the title's last words has been shown.
+        world().drawn.Connect(*this, [this] {
+            if (mShown || !world().device().renderer.IsShowing()) return;
+            mShown = true;
+            std::puts("ready");
+            std::fflush(stdout);
+        });
+        co_await engine::Until([this] { return mShown; });
 
         scenes.LoadScene("MainScene");
         co_await engine::Seconds(kSecondsInTown);

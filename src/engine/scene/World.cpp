@@ -131,6 +131,7 @@ void World::Draw() {
     Attempt([this] { DrawTree(*this); });
     device_.renderer.EndFrame();
     resources_->AgeTextures();
+    drawn.Emit();
 }
 
 void World::TellAwakeComponents(const std::function<void(Component&)>& tell) {

@@ -55,6 +55,8 @@ public:
     /// One frame: input, starts, fixed steps, updates, routines, tweens, destruction, scene load, and one commit.
     void Step();
     void Draw();
+    /// After each frame has been drawn, and shown if the renderer IsShowing.
+    Signal<> drawn;
     void SetBackground(bool background);
     bool inBackground() const { return inBackground_; }
     /// Goes to the background, tells every component, saves and destroys everything.

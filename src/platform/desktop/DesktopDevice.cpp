@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopClock.h"
@@ -29,12 +30,6 @@ bool IsErrorOutputSeen() {
            !(std::getenv("JOURNAL_STREAM") && std::filesystem::is_socket("/proc/self/fd/2", unknown));
 }
 
-/// Waits until the display has answered. SDL starts one subsystem at a time, and a missing display is told before
-/// sound starts and adds complaints of its own.
-struct DisplayAnswered {
-    explicit DisplayAnswered(const SdlRenderer& renderer) { renderer.PixelScale(); }
-};
-
 }  // namespace
 
 struct DesktopDevice::Parts {
@@ -48,11 +43,11 @@ struct DesktopDevice::Parts {
     Fonts fonts{files};
     // The game builds its first screen while the window opens.
     SdlRenderer renderer;
-    DisplayAnswered displayAnswered{renderer};
-    MixerAudio audio;
+    // Opened once the first frame shows: it would slow the window's opening, and a missing display is told first.
+    MixerAudio audio{MixerAudio::Start::Later};
     DesktopInput input{[this] { return renderer.windowIfOpen(); }};
     CurlHttp http;
-    DesktopSystem system{[this] { renderer.window(); }};
+    DesktopSystem system{[this] { renderer.window(); }, [this] { return renderer.windowIfOpen() != nullptr; }};
     DesktopNotifications notifications{files, clock};
     Device device{renderer, fonts, audio, store, clock, http, system, notifications, files, settings};
 };
@@ -61,10 +56,21 @@ DesktopDevice::DesktopDevice(const std::string& title) : mParts(std::make_unique
 DesktopDevice::~DesktopDevice() = default;
 
 Device& DesktopDevice::device() { return mParts->device; }
-std::vector<Event> DesktopDevice::PollEvents() { return mParts->input.Poll(); }
+std::vector<Event> DesktopDevice::PollEvents() {
+    std::vector<Event> events = mParts->input.Poll();
+    if (mParts->renderer.windowIfOpen()) mParts->system.ApplyWishes();
+    if (mParts->renderer.framesShown() > 0) mParts->audio.Open();
+    return events;
+}
 void DesktopDevice::WaitForEvent(double seconds) {
     mParts->renderer.window();
     SDL_WaitEventTimeout(nullptr, int(seconds * 1000));
+}
+
+bool DesktopDevice::SleepUntil(std::chrono::steady_clock::time_point until) {
+    if (mParts->renderer.WaitForWindow(until)) return true;
+    std::this_thread::sleep_until(until);
+    return false;
 }
 
 void ReportFatalError(const std::string& title, const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     std::vector<Event> PollEvents();
     /// Sleeps until something happens, or for that long at most.
     void WaitForEvent(double seconds);
+    /// Sleeps until then, or less if the window opens meanwhile: true then, and a frame should be drawn at once.
+    bool SleepUntil(std::chrono::steady_clock::time_point until);
 
 private:
     struct Parts;

@@ -10,7 +10,6 @@ using enum Event::Type;
 
 void DesktopInput::Begin(SDL_Window* window) {
     mWindow = window;
-    SDL_StopTextInput();
     mSensors.emplace(SDL_INIT_SENSOR);
     for (int i = 0; i < SDL_NumSensors() && !mAccelerometer; ++i) {
         if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) mAccelerometer.reset(SDL_SensorOpen(i));

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -74,13 +75,19 @@ bool DesktopSystem::IsLowOnMemory() const { return SDL_GetSystemRAM() <= kLowMem
 bool DesktopSystem::OpenUrl(const std::string& url) { return IsWebAddress(url) && SDL_OpenURL(url.c_str()) == 0; }
 
 void DesktopSystem::KeepScreenAwake(bool awake) {
-    mAwaitWindow();
-    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    mScreenAwake = awake;
+    if (mWindowIsOpen()) ApplyWishes();
 }
 
 void DesktopSystem::SetTextInput(bool on) {
-    mAwaitWindow();
-    on ? SDL_StartTextInput() : SDL_StopTextInput();
+    mTextInput = on;
+    if (mWindowIsOpen()) ApplyWishes();
+}
+
+void DesktopSystem::ApplyWishes() {
+    if (const auto awake = std::exchange(mScreenAwake, std::nullopt))
+        *awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    if (const auto on = std::exchange(mTextInput, std::nullopt)) *on ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void DesktopSystem::ShowMessage(const std::string& title, const std::string& text) {

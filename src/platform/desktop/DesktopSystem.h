@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "platform/System.h"
 
@@ -15,8 +16,10 @@ std::filesystem::path UserStorageFolder();
 /// The desktop's answers, from the environment and SDL.
 class DesktopSystem final : public System {
 public:
-    /// `awaitWindow` returns once SDL's video functions may be called.
-    explicit DesktopSystem(std::function<void()> awaitWindow = [] {}) : mAwaitWindow(std::move(awaitWindow)) {}
+    /// `awaitWindow` returns once SDL's video functions may be called; `windowIsOpen` tells whether they may now.
+    explicit DesktopSystem(
+        std::function<void()> awaitWindow = [] {}, std::function<bool()> windowIsOpen = [] { return true; })
+        : mAwaitWindow(std::move(awaitWindow)), mWindowIsOpen(std::move(windowIsOpen)) {}
 
     Locale UserLocale() const override;
     bool IsOnline() const override;
@@ -30,8 +33,15 @@ public:
     void ShowMessage(const std::string& title, const std::string& text) override;
     void Log(std::string_view line) override;
 
+    /// Tells SDL the wishes that came while the window was opening, once it is open. The game goes on meanwhile.
+    void ApplyWishes();
+
 private:
     std::function<void()> mAwaitWindow;
+    std::function<bool()> mWindowIsOpen;
+    std::optional<bool> mScreenAwake;
+    /// SDL starts with text input on; it is wanted only while a field has the focus.
+    std::optional<bool> mTextInput = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/desktop/MixerAudio.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,80 @@ constexpr float kMixLevel = 0.25f;
 /// Half a decibel below full scale.
 constexpr float kCeiling = 0.944f;
 
+constexpr auto kLibrary = "libSDL2_mixer-2.0.so.0";
+
+/// SDL's mixer, opened with the sound: it brings a dozen decoders and synthesisers of its own, which would slow
+/// every start while the program is loaded.
+struct Mix {
+    decltype(&Mix_OpenAudio) OpenAudio;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_QuerySpec) QuerySpec;
+    decltype(&Mix_SetPostMix) SetPostMix;
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_LoadMUS) LoadMUS;
+    decltype(&Mix_FreeMusic) FreeMusic;
+    decltype(&Mix_PlayMusic) PlayMusic;
+    decltype(&Mix_PlayingMusic) PlayingMusic;
+    decltype(&Mix_VolumeMusic) VolumeMusic;
+    decltype(&Mix_PauseMusic) PauseMusic;
+    decltype(&Mix_ResumeMusic) ResumeMusic;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&Mix_Volume) Volume;
+    decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_Playing) Playing;
+    decltype(&Mix_Pause) Pause;
+    decltype(&Mix_Resume) Resume;
+
+    /// Null when the library or one of its functions is missing: the game then plays in silence.
+    static const Mix* Library() {
+        static const std::optional<Mix> mix = Open();
+        return mix ? &*mix : nullptr;
+    }
+
+private:
+    static std::optional<Mix> Open() {
+        void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        bool complete = true;
+        const auto find = [&]<class F>(F& function, const char* name) {
+            function = reinterpret_cast<F>(dlsym(library, name));
+            complete = complete && function;
+        };
+        Mix mix{};
+        find(mix.OpenAudio, "Mix_OpenAudio");
+        find(mix.CloseAudio, "Mix_CloseAudio");
+        find(mix.QuerySpec, "Mix_QuerySpec");
+        find(mix.SetPostMix, "Mix_SetPostMix");
+        find(mix.AllocateChannels, "Mix_AllocateChannels");
+        find(mix.LoadWAV_RW, "Mix_LoadWAV_RW");
+        find(mix.FreeChunk, "Mix_FreeChunk");
+        find(mix.LoadMUS, "Mix_LoadMUS");
+        find(mix.FreeMusic, "Mix_FreeMusic");
+        find(mix.PlayMusic, "Mix_PlayMusic");
+        find(mix.PlayingMusic, "Mix_PlayingMusic");
+        find(mix.VolumeMusic, "Mix_VolumeMusic");
+        find(mix.PauseMusic, "Mix_PauseMusic");
+        find(mix.ResumeMusic, "Mix_ResumeMusic");
+        find(mix.PlayChannelTimed, "Mix_PlayChannelTimed");
+        find(mix.Volume, "Mix_Volume");
+        find(mix.HaltChannel, "Mix_HaltChannel");
+        find(mix.Playing, "Mix_Playing");
+        find(mix.Pause, "Mix_Pause");
+        find(mix.Resume, "Mix_Resume");
+        // The library stays loaded: its decoders may hold data of their own until the program ends.
+        return complete ? std::optional(mix) : std::nullopt;
+    }
+};
+
+struct FreeChunk {
+    void operator()(Mix_Chunk* chunk) const { Mix::Library()->FreeChunk(chunk); }
+};
+struct FreeMusic {
+    void operator()(Mix_Music* music) const { Mix::Library()->FreeMusic(music); }
+};
+
 int MixerVolume(float volume) { return std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME * kMixLevel); }
 
 void SDLCALL Limit(void* limiter, Uint8* stream, int bytes) {
@@ -37,15 +112,15 @@ void SDLCALL Limit(void* limiter, Uint8* stream, int bytes) {
 
 struct MixerAudio::Mixer {
     struct Effect {
-        SdlPtr<Mix_Chunk, Mix_FreeChunk> samples;
+        std::unique_ptr<Mix_Chunk, FreeChunk> samples;
         int channel;
     };
 
     ~Mixer() {
-        if (open) Mix_SetPostMix(nullptr, nullptr);
+        if (open) mix.SetPostMix(nullptr, nullptr);
         effects.clear();
         music.reset();
-        if (open) Mix_CloseAudio();
+        if (open) mix.CloseAudio();
     }
 
     const Effect* Find(const std::filesystem::path& file) const {
@@ -55,44 +130,58 @@ struct MixerAudio::Mixer {
 
     const Effect* Load(const std::filesystem::path& file) {
         if (const Effect* known = Find(file)) return known;
-        Effect effect{{Mix_LoadWAV(file.c_str()), {}}, kSpareVoices + int(effects.size())};
+        Effect effect{{mix.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1), {}}, kSpareVoices + int(effects.size())};
         if (!effect.samples) return nullptr;
-        Mix_AllocateChannels(effect.channel + 1);
+        mix.AllocateChannels(effect.channel + 1);
         return &effects.emplace(file, std::move(effect)).first->second;
     }
 
+    explicit Mixer(const Mix& mix) : mix(mix) {}
+
+    const Mix& mix;
     SdlSubsystem subsystem{SDL_INIT_AUDIO};
-    bool open = subsystem.running() && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-    SdlPtr<Mix_Music, Mix_FreeMusic> music;
+    bool open = subsystem.running() && mix.OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+    std::unique_ptr<Mix_Music, FreeMusic> music;
     std::map<std::filesystem::path, Effect> effects;
     int lastSpareVoice = 0;
     std::optional<Limiter> limiter;
 };
 
-MixerAudio::MixerAudio() : mMixer(std::make_unique<Mixer>()) {
+MixerAudio::MixerAudio(Start start) {
+    if (start == Start::Now) Open();
+}
+
+void MixerAudio::Open() {
+    if (std::exchange(mOpened, true)) return;
+    const Mix* mix = Mix::Library();
+    if (!mix) return;
+    mMixer = std::make_unique<Mixer>(*mix);
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (!mMixer->open || !Mix_QuerySpec(&rate, &format, &channels) || format != MIX_DEFAULT_FORMAT) {
+    if (!mMixer->open || !mix->QuerySpec(&rate, &format, &channels) || format != MIX_DEFAULT_FORMAT) {
         mMixer.reset();
         return;
     }
-    Mix_SetPostMix(Limit, &mMixer->limiter.emplace(rate, channels, kCeiling));
+    mix->SetPostMix(Limit, &mMixer->limiter.emplace(rate, channels, kCeiling));
+    if (const auto music = std::exchange(mWaitingMusic, std::nullopt)) PlayMusic(music->first, music->second);
 }
 
 MixerAudio::~MixerAudio() = default;
 
 bool MixerAudio::PlayMusic(const std::filesystem::path& file, bool loop) {
+    if (!mOpened) mWaitingMusic.emplace(file, loop);
     if (!mMixer) return true;
-    mMixer->music.reset(Mix_LoadMUS(file.c_str()));
+    mMixer->music.reset(mMixer->mix.LoadMUS(file.c_str()));
     ApplyMusicVolume();
-    return mMixer->music && Mix_PlayMusic(mMixer->music.get(), loop ? kForever : 1) == 0;
+    return mMixer->music && mMixer->mix.PlayMusic(mMixer->music.get(), loop ? kForever : 1) == 0;
 }
 
 void MixerAudio::StopMusic() {
+    mWaitingMusic.reset();
     if (mMixer) mMixer->music.reset();
 }
 
-bool MixerAudio::IsMusicPlaying() const { return mMixer && Mix_PlayingMusic(); }
+bool MixerAudio::IsMusicPlaying() const { return mMixer && mMixer->mix.PlayingMusic(); }
 
 void MixerAudio::SetMusicVolume(float volume) {
     mMusicVolume = volume;
@@ -105,42 +194,42 @@ void MixerAudio::SetMusicMuted(bool muted) {
 }
 
 void MixerAudio::ApplyMusicVolume() {
-    if (mMixer) Mix_VolumeMusic(mMusicMuted ? 0 : MixerVolume(mMusicVolume));
+    if (mMixer) mMixer->mix.VolumeMusic(mMusicMuted ? 0 : MixerVolume(mMusicVolume));
 }
 
 bool MixerAudio::PlayEffect(const std::filesystem::path& file, float volume, bool loop) {
     if (!mMixer) return true;
     const auto* effect = mMixer->Load(file);
     if (!effect) return false;
-    Mix_Volume(effect->channel, MixerVolume(volume));
-    return Mix_PlayChannel(effect->channel, effect->samples.get(), loop ? kForever : 0) >= 0;
+    mMixer->mix.Volume(effect->channel, MixerVolume(volume));
+    return mMixer->mix.PlayChannelTimed(effect->channel, effect->samples.get(), loop ? kForever : 0, kForever) >= 0;
 }
 
 void MixerAudio::PlayOneShot(const std::filesystem::path& file) {
     const auto* effect = mMixer ? mMixer->Load(file) : nullptr;
     if (!effect) return;
     mMixer->lastSpareVoice = (mMixer->lastSpareVoice + 1) % kSpareVoices;
-    Mix_Volume(mMixer->lastSpareVoice, MixerVolume(1));
-    Mix_PlayChannel(mMixer->lastSpareVoice, effect->samples.get(), 0);
+    mMixer->mix.Volume(mMixer->lastSpareVoice, MixerVolume(1));
+    mMixer->mix.PlayChannelTimed(mMixer->lastSpareVoice, effect->samples.get(), 0, kForever);
 }
 
 void MixerAudio::StopEffect(const std::filesystem::path& file) {
-    if (const auto* effect = mMixer ? mMixer->Find(file) : nullptr) Mix_HaltChannel(effect->channel);
+    if (const auto* effect = mMixer ? mMixer->Find(file) : nullptr) mMixer->mix.HaltChannel(effect->channel);
 }
 
 bool MixerAudio::IsEffectPlaying(const std::filesystem::path& file) const {
     const auto* effect = mMixer ? mMixer->Find(file) : nullptr;
-    return effect && Mix_Playing(effect->channel);
+    return effect && mMixer->mix.Playing(effect->channel);
 }
 
 void MixerAudio::SetPaused(bool paused) {
     if (!mMixer) return;
     if (paused) {
-        Mix_PauseMusic();
-        Mix_Pause(kAllChannels);
+        mMixer->mix.PauseMusic();
+        mMixer->mix.Pause(kAllChannels);
     } else {
-        Mix_ResumeMusic();
-        Mix_Resume(kAllChannels);
+        mMixer->mix.ResumeMusic();
+        mMixer->mix.Resume(kAllChannels);
     }
 }
 

@@ -83,15 +83,12 @@ void SdlRenderer::Open() {
             Upload(page->second.handle.get(), glyph.image, glyph.place.x, glyph.place.y);
         }
     }
-    if (!std::exchange(mFrameKept, false)) return;
-    Clear();
-    for (const auto& kept : std::exchange(mKept, {})) {
-        if (const auto* quads = std::get_if<KeptQuads>(&kept)) {
-            DrawNow(quads->texture, quads->vertices, quads->blend);
-        } else {
-            ClipNow(std::get<KeptClip>(kept).clip);
-        }
-    }
+}
+
+bool SdlRenderer::WaitForWindow(std::chrono::steady_clock::time_point until) {
+    if (mRenderer || mOpening.window.wait_until(until) != std::future_status::ready) return false;
+    Open();
+    return true;
 }
 
 std::optional<SdlRenderer::Prepared> SdlRenderer::Prepare(const std::filesystem::path& file, int halvings) {
@@ -230,12 +227,7 @@ float SdlRenderer::PixelScale() const {
 
 void SdlRenderer::BeginFrame() {
     if (mGlyphPages.size() > kMostGlyphPages) ForgetGlyphs();
-    if (!windowIfOpen()) {
-        mFrameKept = true;
-        mKept.clear();
-        return;
-    }
-    Clear();
+    if (windowIfOpen()) Clear();
 }
 
 void SdlRenderer::Clear() {
@@ -246,7 +238,7 @@ void SdlRenderer::Clear() {
 }
 
 void SdlRenderer::DrawQuads(TextureId id, std::span<const Vertex> vertices, Blend blend) {
-    if (!mRenderer) return mKept.push_back(KeptQuads{id, {vertices.begin(), vertices.end()}, blend});
+    if (!mRenderer) return;
     DrawNow(id, vertices, blend);
 }
 
@@ -296,7 +288,7 @@ void SdlRenderer::Flush() {
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> clip) {
-    if (!mRenderer) return mKept.push_back(KeptClip{clip});
+    if (!mRenderer) return;
     ClipNow(clip);
 }
 
@@ -320,8 +312,9 @@ void SdlRenderer::ClipNow(std::optional<Rect> clip) {
 }
 
 void SdlRenderer::EndFrame() {
-    if (!mRenderer) Open();
+    if (!mRenderer) return;
     Flush();
+    ++mFramesShown;
     if (!mWindow->offscreen()) return SDL_RenderPresent(mRenderer);
     // Reading a pixel waits for the drawing to finish, as showing the frame would.
     const SDL_Rect corner{mLetterbox.x, mLetterbox.y, 1, 1};

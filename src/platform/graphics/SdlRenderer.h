@@ -1,8 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <unordered_map>
-#include <variant>
 #include <vector>
 
 #include "platform/Renderer.h"
@@ -16,8 +16,9 @@ namespace platform {
 
 /// Draws through SDL's OpenGL renderer, gathering runs of like quads into one call.
 ///
-/// It may be made while its window is still opening. The frames begun until then are kept and drawn as soon as the
-/// window is open, and the pictures that they use are read meanwhile, each on a thread of its own.
+/// It may be made while its window is still opening. The frames drawn until then are not shown, and nobody waits for
+/// them: the pictures and letters that they use are made ready meanwhile, each picture on a thread of its own, and
+/// the first frame drawn once the window is open shows them all.
 class SdlRenderer final : public Renderer {
 public:
     SdlRenderer(std::unique_ptr<SdlWindow> window, Fonts& fonts);
@@ -36,10 +37,15 @@ public:
     float PixelScale() const override;
     bool SavePng(const std::filesystem::path& file) override;
 
+    bool IsShowing() const override { return mRenderer != nullptr; }
+    int framesShown() const { return mFramesShown; }
+
     /// Null while the window is opening.
     SDL_Window* windowIfOpen();
     /// Waits for the window to open; throws std::runtime_error when it cannot.
     SDL_Window* window();
+    /// Waits until `until`, or only until the window opens if it is still opening: true then, as nothing shows yet.
+    bool WaitForWindow(std::chrono::steady_clock::time_point until);
 
 private:
     /// A picture ready to become a texture.
@@ -58,15 +64,7 @@ private:
         TextureId texture;
         ShelfPacker packer;
     };
-    /// What was asked of a frame before there was a window to draw it on.
-    struct KeptQuads {
-        TextureId texture;
-        std::vector<Vertex> vertices;
-        Blend blend;
-    };
-    struct KeptClip {
-        std::optional<Rect> clip;
-    };
+    /// A letter drawn before there was a window to put it in.
     struct KeptGlyph {
         TextureId page;
         Image image;
@@ -104,9 +102,8 @@ private:
     int mGlyphGeneration = 0;
 
     std::unordered_map<TextureId, std::future<std::optional<Prepared>>> mReading;
-    std::vector<std::variant<KeptQuads, KeptClip>> mKept;
     std::vector<KeptGlyph> mKeptGlyphs;
-    bool mFrameKept = false;
+    int mFramesShown = 0;
 
     std::vector<SDL_Vertex> mBatch;
     std::vector<int> mQuadIndices;
