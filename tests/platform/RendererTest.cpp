@@ -51,9 +51,9 @@ protected:
 };
 
 void ExpectColor(std::uint32_t pixel, int red, int green, int blue) {
-    EXPECT_NEAR(pixel >> 16 & 0xFF, red, 2);
+    EXPECT_NEAR(pixel & 0xFF, red, 2);
     EXPECT_NEAR(pixel >> 8 & 0xFF, green, 2);
-    EXPECT_NEAR(pixel & 0xFF, blue, 2);
+    EXPECT_NEAR(pixel >> 16 & 0xFF, blue, 2);
 }
 
 TEST_F(RendererTest, ALargePictureLooksTheSameInPatchesAsInOnePiece) {

@@ -130,7 +130,7 @@ TEST_F(Script, TheScreenIsPrintedAndShot) {
               "tap Room/AddButton at 100 300\ntap Room/Broken at -200 300\ntap Room/List/First at 0 -400\n");
     const platform::Image image = platform::LoadImage(shot).value();
     EXPECT_EQ(std::pair(image.width, image.height), std::pair(720, 1280));
-    EXPECT_GT(std::ranges::count(image.pixels, 0xFFFF0000), 50);
+    EXPECT_GT(std::ranges::count(image.pixels, 0xFF0000FF), 50);
 }
 
 }  // namespace

@@ -43,7 +43,6 @@ bool ReadHeader(png_structp png, png_infop info, std::FILE* file, bool& usable, 
              png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
              !png_get_valid(png, info, PNG_INFO_tRNS | PNG_INFO_gAMA | PNG_INFO_cHRM | PNG_INFO_sRGB | PNG_INFO_iCCP);
     if (!usable) return true;
-    png_set_bgr(png);
     if (withoutAlpha) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
     return true;
@@ -108,7 +107,7 @@ std::optional<Image> LoadImage(const std::filesystem::path& file) {
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&png, file.c_str())) return std::nullopt;
     // Straight into the image in its final byte order: a backdrop's buffers are large, and one copy is enough.
-    png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    png.format = std::endian::native == std::endian::little ? PNG_FORMAT_RGBA : PNG_FORMAT_ABGR;
     Image image{int(png.width), int(png.height), std::vector<std::uint32_t>(std::size_t(png.width) * png.height)};
     if (!png_image_finish_read(&png, nullptr, image.pixels.data(), png.width * sizeof(std::uint32_t), nullptr)) {
         png_image_free(&png);

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// A picture in memory, row by row, each pixel 0xAARRGGBB with premultiplied alpha.
+/// A picture in memory, row by row, each pixel 0xAABBGGRR with premultiplied alpha: red, green, blue and alpha in
+/// that order in memory on a little-endian machine, which is what the graphics driver takes as it is.
 struct Image {
     int width = 0;
     int height = 0;

@@ -8,6 +8,8 @@
 namespace platform {
 namespace {
 
+/// As Image keeps its pixels.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 constexpr int kGlyphPageSize = 1024;
 /// Resizing the window asks for every glyph at ever new sizes; past this many pages the cache starts afresh.
 constexpr std::size_t kMostGlyphPages = 8;
@@ -121,7 +123,7 @@ std::optional<TextureId> SdlRenderer::AddTextureInBands(const std::filesystem::p
     const std::unique_ptr<BandReader> reader = BandReader::Open(file);
     if (!reader) return std::nullopt;
     const int width = reader->width(), height = reader->height();
-    TexturePtr texture(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
+    TexturePtr texture(SDL_CreateTexture(mRenderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) return kNoTexture;
     const bool large = std::size_t(width) * height >= kLargePicturePixels;
     const int bandRows = int(std::max<std::size_t>(kBandPixels / width, 1));
@@ -141,8 +143,7 @@ std::optional<TextureId> SdlRenderer::AddTextureInBands(const std::filesystem::p
 
 TextureId SdlRenderer::AddTexture(Prepared picture, TextureId id) {
     const Image& image = picture.image;
-    TexturePtr texture(
-        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    TexturePtr texture(SDL_CreateTexture(mRenderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture) return kNoTexture;
     Upload(texture.get(), image, 0, 0);
     mTextures[id] = {std::move(texture), picture.opaque, std::move(picture.patches)};
@@ -152,8 +153,8 @@ TextureId SdlRenderer::AddTexture(Prepared picture, TextureId id) {
 
 // A band at a time, so that clearing a page needs no buffer of the page's size.
 TextureId SdlRenderer::AddBlankPage(TextureId id) {
-    TexturePtr texture(SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kGlyphPageSize,
-                                         kGlyphPageSize));
+    TexturePtr texture(
+        SDL_CreateTexture(mRenderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, kGlyphPageSize, kGlyphPageSize));
     if (!texture) return kNoTexture;
     const Image band{kGlyphPageSize, kBlankBandRows, std::vector<std::uint32_t>(kGlyphPageSize * kBlankBandRows)};
     for (int y = 0; y < kGlyphPageSize; y += kBlankBandRows) Upload(texture.get(), band, 0, y);
