@@ -3,6 +3,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/draw/Canvas.h"
 #include "engine/scene/loader/Builder.h"
+#include "engine/scene/loader/Prefab.h"
 #include "engine/scene/loader/Resources.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
@@ -178,9 +179,10 @@ std::shared_ptr<const SceneLoad> World::LoadSceneAsync(const std::string& name) 
 
 void World::LoadScene(const std::string& name) {
     Attempt([&] {
-        const Node& scene = resources_->Prefab("Scenes/" + name);
+        const Node scene = ExpandPrefab(*resources_, "Scenes/" + name);
         DestroyTopLevel(false);
         resources_->FreeTextures();
+        resources_->ForgetDocuments();
         sceneName_ = name;
         Builder::Build(scene.children, *root_);
     });

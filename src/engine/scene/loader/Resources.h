@@ -44,6 +44,11 @@ public:
     const Node& Document(const std::string& path);
     /// A scene or prefab, ready to be built.
     const Node& Prefab(const std::string& path);
+    /// Drops the documents and prefabs read so far, which nothing built keeps: each scene reads what it needs.
+    void ForgetDocuments() {
+        documents_.clear();
+        prefabs_.clear();
+    }
 
     /// A name without a slash is one of the interface kit. Null when there is no such picture.
     const Picture* FindPicture(std::string_view name);
