@@ -55,7 +55,7 @@ std::vector<const TData_MonsterGroup*> WeightedMonsters(const TData_Map& map) {
 void MapManager::AwakeSelf() {
     mGo = &object();
     Bind(mRoadAni, "Road");
-    Bind(mRoad, "Road");
+    Bind(mRoad, "Road/Picture");
     Bind(mZone, "Zone");
     Bind(mBg, "Bg");
     Bind(mIngameManager, "../../InGameManager");
@@ -93,6 +93,9 @@ void MapManager::RefreshMap() {
     const bool night = IsNight(currentExploreCount);
     mBg->SetSprite(ConstUtil::GetMapBgSprite(eRegionType, night));
     mRoad->SetSprite(ConstUtil::GetMapRoadSprite(eRegionType, night));
+    mRoad->MakePixelPerfect();
+    if (const engine::Vec2 picture = mRoad->size(); picture.x > 0)
+        mRoad->SetSize(picture * (engine::kScreenSize.x / picture.x));
     mZone->SetSprite(ConstUtil::GetMapZoneSprite(eRegionType, night));
     SetExploreType();
 }
