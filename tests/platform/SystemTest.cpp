@@ -5,11 +5,18 @@
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/Limiter.h"
 #include "platform/desktop/MixerAudio.h"
+#include "platform/desktop/SessionBus.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <thread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -50,6 +57,49 @@ TEST(Files, AnEarlierFolderOverridesAndNoPathLeadsOutside) {
     EXPECT_FALSE(files.Find("Text"));
     EXPECT_FALSE(files.Find("../secret"));
     EXPECT_FALSE(files.Find((root.path() / "secret").string()));
+}
+
+/// Sets or clears an environment variable, and puts it back as it was.
+class Variable {
+public:
+    explicit Variable(const char* name) : mName(name) {
+        if (const char* value = std::getenv(name)) mOld = value;
+    }
+    ~Variable() { Set(mOld ? mOld->c_str() : nullptr); }
+    void Set(const char* value) const { value ? setenv(mName, value, 1) : unsetenv(mName); }
+
+private:
+    const char* mName;
+    std::optional<std::string> mOld;
+};
+
+TEST(SessionBus, IsFoundByItsAddressOrSocketAndNoneIsStartedWhereThereIsNone) {
+    const Variable busAddress("DBUS_SESSION_BUS_ADDRESS"), runtimeFolder("XDG_RUNTIME_DIR");
+    const TemporaryFolder runtime;
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    std::strncpy(address.sun_path, (runtime.path() / "bus").c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        const char *address, *runtime;
+        bool found;
+    } cases[] = {
+        {nullptr, nullptr, false},
+        {"", "/nowhere", false},
+        {"disabled:", nullptr, false},
+        {"unix:path=/x", nullptr, true},
+        {nullptr, runtime.path().c_str(), true},
+    };
+    for (const auto& [bus, folder, found] : cases) {
+        busAddress.Set(bus);
+        runtimeFolder.Set(folder);
+        EXPECT_EQ(HasSessionBus(), found) << (bus ? bus : "-") << " " << (folder ? folder : "-");
+        StartNoSessionBus();
+        const char* told = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+        EXPECT_STREQ(told, found ? bus : "disabled:") << "a bus that is there is left to be found";
+        EXPECT_FALSE(HasSessionBus() && !found);
+    }
+    close(socket);
 }
 
 /// A tenth of a second of 8-bit silence.

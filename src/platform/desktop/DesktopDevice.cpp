@@ -9,6 +9,7 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopSystem.h"
 #include "platform/desktop/MixerAudio.h"
+#include "platform/desktop/SessionBus.h"
 #include "platform/graphics/SdlRenderer.h"
 #include "platform/reminders/DesktopNotifications.h"
 #include "platform/storage/FolderMedium.h"
@@ -35,6 +36,10 @@ bool IsErrorOutputSeen() {
 struct DesktopDevice::Parts {
     explicit Parts(const std::string& title) : renderer(SdlWindow::OpenOnDesktop(title), fonts) {}
 
+    // Before the window's thread starts.
+    struct NoNewSessionBus {
+        NoNewSessionBus() { StartNoSessionBus(); }
+    } noNewSessionBus;
     Settings settings;
     Files files{{CheckedAssets()}, UserStorageFolder()};
     // The store comes first: a second copy of the game must stop before it shows or writes anything.

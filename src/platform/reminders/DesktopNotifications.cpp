@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/desktop/SessionBus.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -16,14 +18,6 @@ constexpr const char* kReminderProgram = "quendle-reminders";
 constexpr const char* kIconFolder = "Sprite/UI/Kit/";
 /// The reminder process takes a moment to show what has fallen due.
 constexpr double kDeliverySeconds = 1;
-
-/// Asked first, because looking for a bus that is not there would start one.
-bool HasSessionBus() {
-    if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return true;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::error_code absent;
-    return runtime && fs::is_socket(fs::path(runtime) / "bus", absent);
-}
 
 }  // namespace
 
