@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Unicode.h"
 #include "platform/desktop/DesktopSystem.h"
+#include "platform/desktop/LateLibrary.h"
 #include "platform/desktop/Limiter.h"
 #include "platform/desktop/MixerAudio.h"
 #include "platform/desktop/SessionBus.h"
@@ -57,6 +58,26 @@ TEST(Files, AnEarlierFolderOverridesAndNoPathLeadsOutside) {
     EXPECT_FALSE(files.Find("Text"));
     EXPECT_FALSE(files.Find("../secret"));
     EXPECT_FALSE(files.Find((root.path() / "secret").string()));
+}
+
+TEST(LateLibrary, IsCompleteOnlyWithEveryFunctionItWasAskedFor) {
+    using Length = std::size_t (*)(const char*);
+    const struct {
+        const char *library, *second;
+        bool complete;
+    } cases[] = {{"libc.so.6", "strlen", true},
+                 {"libc.so.6", "no_such_function", false},
+                 {"libno-such-library.so.1", "strlen", false}};
+    for (const auto& [name, second, complete] : cases) {
+        LateLibrary library(name);
+        Length first = nullptr, other = nullptr;
+        library.Find(first, "strlen");
+        library.Find(other, second);
+        EXPECT_EQ(library.complete(), complete) << name << " " << second;
+        if (complete) {
+            EXPECT_EQ(first("four"), 4u);
+        }
+    }
 }
 
 /// Sets or clears an environment variable, and puts it back as it was.

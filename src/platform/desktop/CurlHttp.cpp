@@ -1,12 +1,13 @@
 #include "platform/desktop/CurlHttp.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string>
+
+#include "platform/desktop/LateLibrary.h"
 
 namespace platform {
 namespace {
@@ -30,35 +31,22 @@ struct Curl {
     decltype(&curl_multi_cleanup) multi_cleanup;
 
     /// Null when the library or one of its functions is missing.
-    static const Curl* Library() {
-        static const std::optional<Curl> curl = Open();
-        return curl ? &*curl : nullptr;
-    }
+    static const Curl* Library() { return LoadLibraryTable<Curl>(kLibrary, Find); }
 
 private:
-    static std::optional<Curl> Open() {
-        void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!library) return std::nullopt;
-        bool complete = true;
-        const auto find = [&]<class F>(F& function, const char* name) {
-            function = reinterpret_cast<F>(dlsym(library, name));
-            complete = complete && function;
-        };
-        Curl curl{};
-        find(curl.easy_init, "curl_easy_init");
-        find(curl.easy_setopt, "curl_easy_setopt");
-        find(curl.easy_getinfo, "curl_easy_getinfo");
-        find(curl.easy_nextheader, "curl_easy_nextheader");
-        find(curl.easy_strerror, "curl_easy_strerror");
-        find(curl.easy_cleanup, "curl_easy_cleanup");
-        find(curl.multi_init, "curl_multi_init");
-        find(curl.multi_add_handle, "curl_multi_add_handle");
-        find(curl.multi_perform, "curl_multi_perform");
-        find(curl.multi_info_read, "curl_multi_info_read");
-        find(curl.multi_remove_handle, "curl_multi_remove_handle");
-        find(curl.multi_cleanup, "curl_multi_cleanup");
-        // The library stays loaded, as its own threads may outlive the last request.
-        return complete ? std::optional(curl) : std::nullopt;
+    static void Find(LateLibrary& library, Curl& curl) {
+        library.Find(curl.easy_init, "curl_easy_init");
+        library.Find(curl.easy_setopt, "curl_easy_setopt");
+        library.Find(curl.easy_getinfo, "curl_easy_getinfo");
+        library.Find(curl.easy_nextheader, "curl_easy_nextheader");
+        library.Find(curl.easy_strerror, "curl_easy_strerror");
+        library.Find(curl.easy_cleanup, "curl_easy_cleanup");
+        library.Find(curl.multi_init, "curl_multi_init");
+        library.Find(curl.multi_add_handle, "curl_multi_add_handle");
+        library.Find(curl.multi_perform, "curl_multi_perform");
+        library.Find(curl.multi_info_read, "curl_multi_info_read");
+        library.Find(curl.multi_remove_handle, "curl_multi_remove_handle");
+        library.Find(curl.multi_cleanup, "curl_multi_cleanup");
     }
 };
 

@@ -1,13 +1,13 @@
 #include "platform/desktop/MixerAudio.h"
 
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 
+#include "platform/desktop/LateLibrary.h"
 #include "platform/desktop/Limiter.h"
 #include "platform/graphics/Sdl.h"
 
@@ -53,43 +53,30 @@ struct Mix {
     decltype(&Mix_Resume) Resume;
 
     /// Null when the library or one of its functions is missing: the game then plays in silence.
-    static const Mix* Library() {
-        static const std::optional<Mix> mix = Open();
-        return mix ? &*mix : nullptr;
-    }
+    static const Mix* Library() { return LoadLibraryTable<Mix>(kLibrary, Find); }
 
 private:
-    static std::optional<Mix> Open() {
-        void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-        if (!library) return std::nullopt;
-        bool complete = true;
-        const auto find = [&]<class F>(F& function, const char* name) {
-            function = reinterpret_cast<F>(dlsym(library, name));
-            complete = complete && function;
-        };
-        Mix mix{};
-        find(mix.OpenAudio, "Mix_OpenAudio");
-        find(mix.CloseAudio, "Mix_CloseAudio");
-        find(mix.QuerySpec, "Mix_QuerySpec");
-        find(mix.SetPostMix, "Mix_SetPostMix");
-        find(mix.AllocateChannels, "Mix_AllocateChannels");
-        find(mix.LoadWAV_RW, "Mix_LoadWAV_RW");
-        find(mix.FreeChunk, "Mix_FreeChunk");
-        find(mix.LoadMUS, "Mix_LoadMUS");
-        find(mix.FreeMusic, "Mix_FreeMusic");
-        find(mix.PlayMusic, "Mix_PlayMusic");
-        find(mix.PlayingMusic, "Mix_PlayingMusic");
-        find(mix.VolumeMusic, "Mix_VolumeMusic");
-        find(mix.PauseMusic, "Mix_PauseMusic");
-        find(mix.ResumeMusic, "Mix_ResumeMusic");
-        find(mix.PlayChannelTimed, "Mix_PlayChannelTimed");
-        find(mix.Volume, "Mix_Volume");
-        find(mix.HaltChannel, "Mix_HaltChannel");
-        find(mix.Playing, "Mix_Playing");
-        find(mix.Pause, "Mix_Pause");
-        find(mix.Resume, "Mix_Resume");
-        // The library stays loaded: its decoders may hold data of their own until the program ends.
-        return complete ? std::optional(mix) : std::nullopt;
+    static void Find(LateLibrary& library, Mix& mix) {
+        library.Find(mix.OpenAudio, "Mix_OpenAudio");
+        library.Find(mix.CloseAudio, "Mix_CloseAudio");
+        library.Find(mix.QuerySpec, "Mix_QuerySpec");
+        library.Find(mix.SetPostMix, "Mix_SetPostMix");
+        library.Find(mix.AllocateChannels, "Mix_AllocateChannels");
+        library.Find(mix.LoadWAV_RW, "Mix_LoadWAV_RW");
+        library.Find(mix.FreeChunk, "Mix_FreeChunk");
+        library.Find(mix.LoadMUS, "Mix_LoadMUS");
+        library.Find(mix.FreeMusic, "Mix_FreeMusic");
+        library.Find(mix.PlayMusic, "Mix_PlayMusic");
+        library.Find(mix.PlayingMusic, "Mix_PlayingMusic");
+        library.Find(mix.VolumeMusic, "Mix_VolumeMusic");
+        library.Find(mix.PauseMusic, "Mix_PauseMusic");
+        library.Find(mix.ResumeMusic, "Mix_ResumeMusic");
+        library.Find(mix.PlayChannelTimed, "Mix_PlayChannelTimed");
+        library.Find(mix.Volume, "Mix_Volume");
+        library.Find(mix.HaltChannel, "Mix_HaltChannel");
+        library.Find(mix.Playing, "Mix_Playing");
+        library.Find(mix.Pause, "Mix_Pause");
+        library.Find(mix.Resume, "Mix_Resume");
     }
 };
 
