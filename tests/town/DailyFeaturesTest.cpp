@@ -181,6 +181,8 @@ TEST_F(DailyFeatures, TheWheelStopsOnThePrizeThatItPaysAndThenOffersTheAdWheel) 
         const engine::Vec2 fromHub = wheel.Child(sector)->worldPosition() - wheel.Child("Roullette")->worldPosition();
         EXPECT_NEAR(fromHub.x, 0, 1) << "under the pointer";
         EXPECT_GT(fromHub.y, 0);
+        EXPECT_FALSE(wheel._isStarted);
+        EXPECT_FLOAT_EQ(wheel._startAngle, -wheel._sectorsAngles[wheel.randomValue]) << "the next spin starts there";
 
         game.Wait(3);
         EXPECT_TRUE(wheel.IsBusy()) << "it waits for the prize to be put away";

@@ -1,5 +1,7 @@
 #include "town/roulette/RoullettePopup.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "core/SoundManager.h"
@@ -17,7 +19,6 @@ namespace {
 constexpr int kFreeWheel = 1;
 constexpr int kAdWheel = 2;
 constexpr int kHighestRoll = 100;
-constexpr std::array<float, RoullettePopup::kSectors> kSectorAngles{30, 90, 150, 210, 270, 330};
 constexpr float kFullTurns = 5 * 360;
 constexpr float kSpinSeconds = 4;
 constexpr int kBlinks = 5;
@@ -62,6 +63,11 @@ void RoullettePopup::CreateUIObj() {
 }
 
 void RoullettePopup::ShowPopup() {
+    // Read once, at the first show: the hub is set up before the tables are read.
+    if (mFreeRouletteList.empty()) {
+        mFreeRouletteList = Tables().mRouletteTable.RequireList(kFreeWheel);
+        mAdRouletteList = Tables().mRouletteTable.RequireList(kAdWheel);
+    }
     StopAllRoutines();
     UIPopup::ShowPopup();
     world().input().ClaimBack(*this, [this] { BackKey(); });
@@ -76,7 +82,7 @@ void RoullettePopup::Offer(bool free, const char* entrance) {
 }
 
 const RoullettePopup::Rows& RoullettePopup::CurrentRows() const {
-    return Tables().mRouletteTable.RequireList(bFreeRoullette ? kFreeWheel : kAdWheel);
+    return bFreeRoullette ? mFreeRouletteList : mAdRouletteList;
 }
 
 void RoullettePopup::RoulletteSetting(bool free) {
@@ -86,6 +92,8 @@ void RoullettePopup::RoulletteSetting(bool free) {
     mTurnButtonLabel->pivot = free ? engine::Pivot::Center : engine::Pivot::Left;
     mTurnButtonLabel->object().position = free ? kLabelAlone : kLabelBesideIcon;
     mRoulleteObj->SetSprite(free ? "roulette_wheel" : "roulette_wheel_gold");
+    _isStarted = false;
+    _startAngle = _currentLerpRotationTime = 0;
     mRoulleteObj->object().rotation = 0;
     for (int i = 0; i < kSectors; ++i) {
         const TData_Roulette& prize = *CurrentRows().at(i);
@@ -114,7 +122,8 @@ void RoullettePopup::TurnWheel() {
 
 engine::Routine RoullettePopup::TurnRoutine() {
     const TData_Roulette& prize = *CurrentRows()[randomValue];
-    co_await SpinRoutine(-(kSectorAngles[randomValue] + kFullTurns));
+    _finalAngle = -(_sectorsAngles[randomValue] + kFullTurns);
+    co_await SpinRoutine();
     co_await RewardRoutine(prize.RewardItemID, prize.ItemAmount);
     if (bFreeRoullette) {
         Offer(false, "RoulletteApear2");
@@ -123,13 +132,22 @@ engine::Routine RoullettePopup::TurnRoutine() {
     }
 }
 
-engine::Routine RoullettePopup::SpinRoutine(float finalAngle) {
+engine::Routine RoullettePopup::SpinRoutine() {
     engine::GameObject& wheel = mRoulleteObj->object();
-    for (float elapsed = 0; elapsed <= kSpinSeconds; elapsed += world().deltaTime()) {
-        wheel.rotation = finalAngle * SpinProgress(elapsed / kSpinSeconds);
+    const auto turn = [&] {
+        wheel.rotation =
+            _startAngle + (_finalAngle - _startAngle) * SpinProgress(_currentLerpRotationTime / kSpinSeconds);
+    };
+    _isStarted = true;
+    for (_currentLerpRotationTime = 0; _currentLerpRotationTime <= kSpinSeconds;
+         _currentLerpRotationTime += world().deltaTime()) {
+        turn();
         co_await engine::NextFrame();
     }
-    wheel.rotation = finalAngle;
+    _isStarted = false;
+    _currentLerpRotationTime = kSpinSeconds;
+    turn();
+    _startAngle = std::fmod(_finalAngle, 360.0f);
 }
 
 engine::Routine RoullettePopup::RewardRoutine(int itemId, int amount) {

@@ -42,7 +42,18 @@ public:
     /// From the start of a spin until the buttons are back.
     bool IsBusy() const { return isActiveAndEnabled() && !mRoulletButton->activeSelf(); }
 
+    /// The rows of the free wheel and of the ad wheel, six each.
+    Rows mFreeRouletteList;
+    Rows mAdRouletteList;
     bool bFreeRoullette = true;
+    /// The wheel is spinning.
+    bool _isStarted = false;
+    /// The angle in degrees of each sector.
+    std::array<float, kSectors> _sectorsAngles{30, 90, 150, 210, 270, 330};
+    /// The spin's target and start angles, and the seconds it has lasted.
+    float _finalAngle = 0;
+    float _startAngle = 0;
+    float _currentLerpRotationTime = 0;
     /// The sector picked.
     int randomValue = 0;
 
@@ -52,7 +63,7 @@ private:
     void BackKey();
     void Offer(bool free, const char* entrance);
     engine::Routine TurnRoutine();
-    engine::Routine SpinRoutine(float finalAngle);
+    engine::Routine SpinRoutine();
     engine::Routine RewardRoutine(int itemId, int amount);
 
     engine::Ref<engine::Sprite> mRoulleteObj;
