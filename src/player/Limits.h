@@ -1,8 +1,12 @@
 #pragma once
 
 inline constexpr int kMaxRank = 100;
-inline constexpr int kMaxMonsterLevel = 30;
-inline constexpr int kMaxSkillLevel = 5;
+/// The caps of growth: a monster's level, a skill's level and the evolution stage. Transcendence has none.
+struct MaxLevel {
+    static constexpr int MonsterMaxLevel = 30;
+    static constexpr int SkillMaxLevel = 5;
+    static constexpr int EvolutionMaxLevel = 2;
+};
 inline constexpr int kMaxStack = 999;
 inline constexpr int kTeamCount = 3;
 inline constexpr int kTeamSize = 5;

@@ -24,8 +24,8 @@ bool IsEgg(int id) { return IsListed(Tables().mQuimboTable, id); }
 void CheckMonsters(SavedState& state) {
     for (Monster_InvenData& monster : state.mMonsterInvenList) {
         const bool possible = Tables().mMonsterTable.IsValidData(monster.Id) && monster.Lv >= 1 &&
-                              monster.Lv <= kMaxMonsterLevel && monster.SkillLv >= 1 &&
-                              monster.SkillLv <= kMaxSkillLevel;
+                              monster.Lv <= MaxLevel::MonsterMaxLevel && monster.SkillLv >= 1 &&
+                              monster.SkillLv <= MaxLevel::SkillMaxLevel;
         if (!possible) {
             throw DamagedSave(fmt::format("there is no monster {} of level {} and skill level {}", monster.Id,
                                           monster.Lv, monster.SkillLv));

@@ -48,7 +48,7 @@ TEST_F(GridTest, SlotsPastTheCapacityAreLockedOnlyWhereMoreCanBeBought) {
 }
 
 TEST_F(GridTest, MarksDependOnTheMode) {
-    OwnMonsters(3, kSprout, kMaxMonsterLevel);
+    OwnMonsters(3, kSprout, MaxLevel::MonsterMaxLevel);
     team(2)[0] = 1;
     user().mWalkInvenList = {{2, RegionType::House}};
     struct Case {
@@ -79,7 +79,7 @@ TEST_F(GridTest, MarksDependOnTheMode) {
 TEST_F(GridTest, ACellsTwoTagsKeepOffEachOtherAndOffTheRowAbove) {
     // In the growth list every monster at the top level can evolve; with all of them in teams, each cell has two tags.
     constexpr int kCount = 12;
-    OwnMonsters(kCount, kSprout, kMaxMonsterLevel);
+    OwnMonsters(kCount, kSprout, MaxLevel::MonsterMaxLevel);
     for (int index = 0; index < kCount; ++index) team(index / 5)[index % 5] = index;
     hub().ShowUpgradeRoomPopup();
     Settle();

@@ -118,7 +118,7 @@ TEST_F(MonsterInfoTest, EveryMonstersTextsFitInBothLanguages) {
     for (const LanguageType language : {LanguageType::English, LanguageType::Korean}) {
         user().eLanguageType = language;
         for (const Monster_InvenData& grown : user().mMonsterBookData.mMonsterBookList) {
-            monsters()[0] = Monster_InvenData::Create(grown.Id, kMaxMonsterLevel, kMaxSkillLevel);
+            monsters()[0] = Monster_InvenData::Create(grown.Id, MaxLevel::MonsterMaxLevel, MaxLevel::SkillMaxLevel);
             hub().ShowTeamInfoPopup();
             game.Tap("ChangeButton");
             hub().ShowSimpleInfoPopup(InfoShowType::Inventory, 0, {});

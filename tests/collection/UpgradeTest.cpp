@@ -26,7 +26,7 @@ protected:
     /// Opens a room on the first of three monsters, with all that it takes and not a coin more.
     void Prepare(UpgradeType type) {
         const bool last = type == UpgradeType::Transcendence;
-        OwnMonsters(3, last ? kSprout + 2 : kSprout, type == UpgradeType::LevelUp ? 1 : kMaxMonsterLevel);
+        OwnMonsters(3, last ? kSprout + 2 : kSprout, type == UpgradeType::LevelUp ? 1 : MaxLevel::MonsterMaxLevel);
         if (type == UpgradeType::Evolution) StockRecipe(monsters()[0].evolutionRecipeId);
         if (type == UpgradeType::Skill) StockRecipe(monsters()[0].skillUpgradeRecipeId);
         switch (type) {

@@ -63,7 +63,7 @@ TEST_F(Hub, NeverGoesBackToAMonsterThatWasSold) {
 }
 
 TEST_F(Hub, NeverGoesBackToTheLevelUpRoomOfAMonsterAtTheCap) {
-    user().mMonsterInvenList.push_back(Monster_InvenData::Create(2101, kMaxMonsterLevel, 1));
+    user().mMonsterInvenList.push_back(Monster_InvenData::Create(2101, MaxLevel::MonsterMaxLevel, 1));
     Press("GrowBtn");
     hub().ShowLevelUpRoomPopup(0);
     hub().ShowInfoPopup(1, false);

@@ -40,7 +40,8 @@ void EnterTown(playtest::Driver& game) {
     user.mRoulletteData.roulletteSpinCount = 5;
     user.mMonsterInvenList.clear();
     for (int slot = 0; slot < kTeamSize; ++slot) {
-        user.mMonsterInvenList.push_back(Monster_InvenData::Create(kTeam[slot], kMaxMonsterLevel, kMaxSkillLevel));
+        user.mMonsterInvenList.push_back(
+            Monster_InvenData::Create(kTeam[slot], MaxLevel::MonsterMaxLevel, MaxLevel::SkillMaxLevel));
         user.mTeamList[0].equipList[slot] = slot;
     }
 }

@@ -40,7 +40,7 @@ void Own(int count) {
     const auto& kinds = user.mMonsterBookData.mMonsterBookList;
     user.mUserData.MonsterInvenCount = user.mUserData.EggInvenCount = kFullList;
     user.mMonsterInvenList.clear();
-    for (int i = 0; i < count; ++i) user.AddMonster(kinds[i % kinds.size()].Id, 1 + i % kMaxMonsterLevel);
+    for (int i = 0; i < count; ++i) user.AddMonster(kinds[i % kinds.size()].Id, 1 + i % MaxLevel::MonsterMaxLevel);
     user.mEggInvenList.assign(count, {.Id = kEggId, .Hp = 100});
 }
 

@@ -50,7 +50,7 @@ void FillCollection(User& user) {
     user.mMonsterInvenList.clear();
     for (int i = 0; i < kFullList; ++i) {
         user.AddMonster(tables.mMonsterTable.arrayData[i % tables.mMonsterTable.Count()].ItemID,
-                        1 + i % kMaxMonsterLevel);
+                        1 + i % MaxLevel::MonsterMaxLevel);
         user.mEggInvenList.push_back({.Id = tables.mQuimboTable.RequireAt(0).ItemID, .Hp = 500});
     }
 }

@@ -136,7 +136,7 @@ void MapManager::SpawnMonster() {
 
 void MapManager::SpawnMonster(int id, int level) {
     const float attackSpeed = Tables().mMonsterTable.Require(id).BaseAttackSpeed;
-    mIngameManager->mMonster->Spawn(id, level, kMaxSkillLevel, attackSpeed, ItemIds::kStartingMonster);
+    mIngameManager->mMonster->Spawn(id, level, MaxLevel::SkillMaxLevel, attackSpeed, ItemIds::kStartingMonster);
 }
 
 void MapManager::DeSpawnMonster() { mIngameManager->mMonster->DeSpawn(); }

@@ -33,11 +33,11 @@ int SuppliedExp(const Monster_InvenData& target, const Monster_InvenData& materi
 std::vector<Monster_InvenData> FeedExp(Monster_InvenData& monster, int exp) {
     monster.AddExp(exp);
     std::vector steps{monster};
-    while (monster.Lv < kMaxMonsterLevel && monster.Exp >= monster.MonsterNeedExp) {
+    while (monster.Lv < MaxLevel::MonsterMaxLevel && monster.Exp >= monster.MonsterNeedExp) {
         const int excess = monster.Exp - monster.MonsterNeedExp;
         monster.Exp = 0;
         monster.LevelUp();
-        if (monster.Lv < kMaxMonsterLevel) monster.AddExp(excess);
+        if (monster.Lv < MaxLevel::MonsterMaxLevel) monster.AddExp(excess);
         steps.push_back(monster);
     }
     monster.LoadTableData();

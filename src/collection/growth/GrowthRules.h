@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "player/Limits.h"
 #include "player/records/InvenEntries.h"
 #include "player/records/Monster_InvenData.h"
-
-inline constexpr int kLastEvolutionPhase = 2;
 
 /// The exp that `material` brings: its own, a share more by how its type relates to the target's, and the share
 /// `decoBonus`.

@@ -37,7 +37,7 @@ constexpr std::array<RoomLayout, 4> kRoomLayouts{{
 float ExpShare(const UpgradeManager& upgrade, int extraExp) {
     const int whole = upgrade.mMonsterCurrentTotalRequireExp();
     // At the cap the record counts no exp any more, though the whole way lies behind it.
-    if (whole <= 0 || upgrade.ShownMonster(upgrade.mCurrentMonster).Lv >= kMaxMonsterLevel) return 1;
+    if (whole <= 0 || upgrade.ShownMonster(upgrade.mCurrentMonster).Lv >= MaxLevel::MonsterMaxLevel) return 1;
     return static_cast<float>(upgrade.mMonsterCurrentTotalExp() + extraExp) / static_cast<float>(whole);
 }
 

@@ -33,7 +33,7 @@ void UpgradeInfoPopup2::ShowPopup(int invenId, UpgradeType type) {
     ShowPopup();
     const bool skillUp = type == UpgradeType::Skill;
     Monster_InvenData preview = User::instance().mMonsterInvenList.at(invenId);
-    if (skillUp) preview.SkillLv = std::min(preview.SkillLv + 1, kMaxSkillLevel);
+    if (skillUp) preview.SkillLv = std::min(preview.SkillLv + 1, MaxLevel::SkillMaxLevel);
     mSummary.Show(preview);
     mTitleLabel->SetKey(skillUp ? "UI_Inventory_Title_SkillUp" : "UI_Inventory_Title_Evolution");
     mDarkImg->SetActive(!skillUp);

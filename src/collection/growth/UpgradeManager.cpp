@@ -115,11 +115,11 @@ bool UpgradeManager::CanStart() const {
     if (FeedsOnMonsters(eUpgradeType)) {
         if (materialMonsterList.empty()) return Refuse("UI_Inventory_Growup_Tip_03", CommonPopupType::None);
     } else {
-        if (eUpgradeType == UpgradeType::Skill && Target().SkillLv >= kMaxSkillLevel) return false;
+        if (eUpgradeType == UpgradeType::Skill && Target().SkillLv >= MaxLevel::SkillMaxLevel) return false;
         if (materialItemList.empty() || std::ranges::any_of(materialItemList, &Ns_Upgrade::MaterialItem::bShortAge)) {
             return Refuse("UI_Error_NotEnough_Material", CommonPopupType::None);
         }
-        if (eUpgradeType == UpgradeType::Evolution && Target().evolution >= kLastEvolutionPhase) return false;
+        if (eUpgradeType == UpgradeType::Evolution && Target().evolution >= MaxLevel::EvolutionMaxLevel) return false;
     }
     if (ConstUtil::GetUserGold() < mUpgradeCost) return Refuse("UI_Inventory_Growup_Tip_05", CommonPopupType::Shop);
     return true;
@@ -163,7 +163,7 @@ UpgradeManager::Steps UpgradeManager::MakeUpgrade() {
 UpgradeManager::Steps UpgradeManager::MakeLevelUp() {
     UseUp(materialMonsterList);
     Steps steps = FeedExp(Target(), mSupplyExp);
-    if (Target().Lv >= kMaxMonsterLevel) {
+    if (Target().Lv >= MaxLevel::MonsterMaxLevel) {
         AnalyticsMgr::Instance()->Retention("monster_level_30");
         ++User::instance().mAchieveData.monsterLevelAchieveData;
     }

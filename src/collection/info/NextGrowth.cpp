@@ -8,8 +8,8 @@
 #include "player/User.h"
 
 UpgradeType NextGrowth(const Monster_InvenData& monster) {
-    if (monster.Lv < kMaxMonsterLevel) return UpgradeType::LevelUp;
-    return monster.evolution == kLastEvolutionPhase ? UpgradeType::Transcendence : UpgradeType::Evolution;
+    if (monster.Lv < MaxLevel::MonsterMaxLevel) return UpgradeType::LevelUp;
+    return monster.evolution == MaxLevel::EvolutionMaxLevel ? UpgradeType::Transcendence : UpgradeType::Evolution;
 }
 
 void OpenGrowthRoom(int invenId) {

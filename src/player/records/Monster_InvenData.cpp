@@ -63,12 +63,13 @@ void Monster_InvenData::LoadLevelData() {
         MonsterSupplyExp = level->SupplyExp;
         LevelUpCost = level->LevelUpCost;
     }
-    if (Lv <= 1 || Lv >= kMaxMonsterLevel) {
+    if (Lv <= 1 || Lv >= MaxLevel::MonsterMaxLevel) {
         MonsterTotalExp = 0;
     } else if (const auto* below = levels.TryGetData(Id, Lv - 1)) {
         MonsterTotalExp = SaturatingAdd(below->TotalRequireEXP, Exp);
     }
-    if (const auto* last = levels.TryGetData(Id, kMaxMonsterLevel)) MonsterTotalRequireExp = last->TotalRequireEXP;
+    if (const auto* last = levels.TryGetData(Id, MaxLevel::MonsterMaxLevel))
+        MonsterTotalRequireExp = last->TotalRequireEXP;
 }
 
 void Monster_InvenData::LoadRecipeData() {
@@ -79,7 +80,7 @@ void Monster_InvenData::LoadRecipeData() {
 }
 
 void Monster_InvenData::LevelUp() {
-    if (Lv >= kMaxMonsterLevel) return;
+    if (Lv >= MaxLevel::MonsterMaxLevel) return;
     ++Lv;
     GrowToLevel();
     // An evolved monster can start out with more than its new form has at this level.

@@ -49,7 +49,7 @@ std::vector<int> GetTranscendenceMaterialList(int targetInvenId) {
 
 std::vector<int> GetItemLevelUpMaterialMonsterList() {
     const auto& monsters = User::instance().mMonsterInvenList;
-    return MonstersWhere([&](int index) { return monsters[index].Lv < kMaxMonsterLevel; });
+    return MonstersWhere([&](int index) { return monsters[index].Lv < MaxLevel::MonsterMaxLevel; });
 }
 
 }  // namespace ConstUtil

@@ -53,7 +53,8 @@ std::string GetSkillSimpleExplain(int id) {
 
 std::string GetSkillExplain(int id, int level) {
     const GExcelTableManager& tables = Tables();
-    const int groupId = tables.mMonsterSkillLevelTable.Require(id, std::min(level, kMaxSkillLevel)).AbnormalGroupID;
+    const int groupId =
+        tables.mMonsterSkillLevelTable.Require(id, std::min(level, MaxLevel::SkillMaxLevel)).AbnormalGroupID;
     const auto* effects = tables.mAbnormalGrouopTable.TryGetDataListById(groupId);
     if (!effects) return "";
 

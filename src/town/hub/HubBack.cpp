@@ -76,7 +76,7 @@ void PopupUIWnd::GoBack() {
             return ShowUpgradeRoomPopup();
         case PopupType::LevelUp:
             // An old entry may now stand for a monster at the cap, on which every material would be wasted.
-            if (User::instance().mMonsterInvenList.at(monster).Lv >= kMaxMonsterLevel) return GoBack();
+            if (User::instance().mMonsterInvenList.at(monster).Lv >= MaxLevel::MonsterMaxLevel) return GoBack();
             return ShowLevelUpRoomPopup(monster);
         case PopupType::SkillUp:
             return ShowSkillUpRoomPopup(monster);

@@ -21,7 +21,7 @@ const Monster_InvenData& MonsterAt(int index) { return User::instance().mMonster
 int PowerOf(int index) { return MonsterAt(index).TotalPower(); }
 
 bool IsReadyToEvolve(int index) {
-    return MonsterAt(index).Lv >= kMaxMonsterLevel && MonsterAt(index).evolution < kLastEvolutionPhase;
+    return MonsterAt(index).Lv >= MaxLevel::MonsterMaxLevel && MonsterAt(index).evolution < MaxLevel::EvolutionMaxLevel;
 }
 
 const TData_Goods* SoldForGold(int itemId) {
@@ -88,7 +88,7 @@ bool CanImproveTeam() {
 
 std::optional<Meal> PlanMeal() {
     std::vector<int> hungry = Members();
-    std::erase_if(hungry, [](int member) { return MonsterAt(member).Lv >= kMaxMonsterLevel; });
+    std::erase_if(hungry, [](int member) { return MonsterAt(member).Lv >= MaxLevel::MonsterMaxLevel; });
     if (hungry.empty()) return std::nullopt;
     const auto growth = [](int member) { return std::pair(MonsterAt(member).evolution, MonsterAt(member).Lv); };
     Meal meal{std::ranges::min(hungry, {}, growth), {}};
@@ -97,7 +97,7 @@ std::optional<Meal> PlanMeal() {
     Monster_InvenData eater = MonsterAt(meal.eater);
     int gold = user.mUserData.Gold;
     for (const int spare : Spares()) {
-        if (eater.Lv >= kMaxMonsterLevel) break;
+        if (eater.Lv >= MaxLevel::MonsterMaxLevel) break;
         if (std::ssize(meal.food) >= DesignerConfig::Whole(ConfigRow::MaxMaterialPicks)) break;
         if (gold < MonsterAt(spare).LevelUpCost) continue;
         gold -= MonsterAt(spare).LevelUpCost;
