@@ -88,12 +88,12 @@ Vec2 UIScrollViewRecycle::StartingPosition() {
 
 Rect UIScrollViewRecycle::bounds() {
     if (!mainGrid) return ScrollView::bounds();
-    const Rect content = ContentBounds();
+    const Rect content = RebuildBounds();
     return {content.min - padding(), content.max + padding()};
 }
 
 /// Round all the items, although only a few lines of them exist.
-Rect UIScrollViewRecycle::ContentBounds() {
+Rect UIScrollViewRecycle::RebuildBounds() {
     const int perLine = mainGrid->maxPerLine;
     const Vec2 cells = perLine > 0 ? Vec2(perLine, std::ceil(float(mItemCount) / perLine)) : Vec2(mItemCount, 1);
     const Vec2 cell{mainGrid->cellWidth, mainGrid->cellHeight};
@@ -113,7 +113,7 @@ void UIScrollViewRecycle::UpdateShowCount() {
 
 void UIScrollViewRecycle::UpdateScrollPosition() {
     if (!panel()) return;
-    const Vec2 amount = ScrollAmount(mainGrid ? ContentBounds() : bounds(), area());
+    const Vec2 amount = ScrollAmount(mainGrid ? RebuildBounds() : bounds(), area());
     if (movesHorizontally()) mScrollPosition.x = amount.x;
     if (movesVertically()) mScrollPosition.y = amount.y;
 }

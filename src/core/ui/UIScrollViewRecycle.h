@@ -68,7 +68,7 @@ private:
     void Initialize(OnUpdateScollItemDelegate onItemUpdate);
     bool linesAreRows() const { return mainGrid->arrangement == engine::Grid::Arrangement::Horizontal; }
     engine::Vec2 StartingPosition();
-    engine::Rect ContentBounds();
+    engine::Rect RebuildBounds();
     void UpdateShowCount();
     void UpdateScrollPosition();
     void UpdateScrollItems();
