@@ -36,6 +36,27 @@ struct Vertex {
 
 enum class Blend { Normal, Additive };
 
+/// How much of each frame is drawn again.
+enum class Redraw {
+    /// Only the area in which this frame draws something other than the last one; an equal frame is not shown.
+    Changes,
+    /// Every frame whole, as a reference for the one above.
+    Whole,
+    /// As Changes, and then the whole frame beside it: every byte that differs counts a mismatch.
+    Checked,
+};
+
+/// What the renderer has done since it was made, counted by itself.
+struct DrawCounts {
+    /// Frames ended, and of them those that were shown.
+    std::uint64_t frames = 0, shown = 0;
+    /// Device pixels covered by the quads drawn, and what drawing every one of those frames whole would have covered.
+    std::uint64_t pixelsFilled = 0, pixelsFilledWhole = 0;
+    /// Frames of Redraw::Checked whose picture differed from the whole redraw.
+    std::uint64_t mismatches = 0;
+    bool operator==(const DrawCounts&) const = default;
+};
+
 /// A white character in an atlas page; a blank has no texture.
 struct GlyphImage {
     TextureId texture = kNoTexture;
@@ -65,6 +86,11 @@ public:
     virtual void EndFrame() = 0;
     /// False while the frames drawn are not shown yet, as when a window is still opening.
     virtual bool IsShowing() const { return true; }
+
+    virtual void SetRedraw(Redraw) {}
+    virtual DrawCounts Counts() const { return {}; }
+    /// The next frame is drawn whole, whatever it shares with the last one.
+    virtual void RedrawWhole() {}
 
     /// Device pixels to one layout pixel; the layout's origin always lies on a whole device pixel.
     virtual float PixelScale() const = 0;
