@@ -16,15 +16,21 @@ struct SwitchLook {
     const char* track;
     const char* knob;
     float knobX;
-    const char* text;
+    const char* key;  ///< The state word, in the player's language.
     float textX;
     Color textColor;
     engine::TextLook::Outline outline;
 };
 
-constexpr SwitchLook kOn{
-    "btn_on_bottom", "btn_on", 40, "On", -20, Color::Bytes(146, 84, 4), {2, Color::Bytes(240, 249, 101)}};
-constexpr SwitchLook kOff{"btn_off_bottom", "btn_off", -40, "Off", 20, Color::Bytes(54, 34, 9), {}};
+constexpr SwitchLook kOn{"btn_on_bottom",
+                         "btn_on",
+                         40,
+                         "UI_SettingPopup_Switch_On",
+                         -20,
+                         Color::Bytes(146, 84, 4),
+                         {2, Color::Bytes(240, 249, 101)}};
+constexpr SwitchLook kOff{"btn_off_bottom",        "btn_off", -40, "UI_SettingPopup_Switch_Off", 20,
+                          Color::Bytes(54, 34, 9), {}};
 
 const SwitchLook& LookOf(bool on) { return on ? kOn : kOff; }
 
@@ -54,7 +60,7 @@ void OptionSwitches::SetOption(int n, bool bOn) {
     const SwitchLook& look = LookOf(bOn);
     row.mOptionButtonBack->SetSprite(look.track);
     row.mOptionButton->SetSprite(look.knob);
-    row.mOptionStateLabel->SetText(look.text);
+    row.mOptionStateLabel->SetKey(look.key);
     row.mOptionStateLabel->color = look.textColor;
     row.mOptionStateLabel->look.outline = look.outline;
     row.mOptionStateLabel->object().position.x = look.textX;

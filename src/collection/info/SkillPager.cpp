@@ -29,7 +29,7 @@ void SkillPager::Show(int skillId, int level) {
 void SkillPager::ShowUnknown(int level) { Fill(level, "???", "???"); }
 
 void SkillPager::Fill(int level, const std::string& name, const std::string& effects) {
-    mLevel->SetText(fmt::format("Skill\n<size={}>Lv. {}", mLevelSize, level));
+    mLevel->SetText(fmt::format("{}\n<size={}>Lv. {}", ConstUtil::GetLocaleText("UI_Info_Skill"), mLevelSize, level));
     mName->SetText(name);
 
     mSplitSkillExplain.clear();
