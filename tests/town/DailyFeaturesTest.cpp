@@ -71,7 +71,7 @@ TEST_F(DailyFeatures, OneStampPaysItsCellAGreatTwiceAndABingoOnce) {
     Press("BoxItem (1)");
     EXPECT_EQ(board().Stamp2Count, 2) << "the cell is taken";
     Press("BoxItem (0)");
-    game.Back();
+    for (int item = 0; item < 5 && hub().CheckItemGetPopup(); ++item) game.Back();  // One press for each payment.
     Press("Stamp/Button (1)");
     Press("BoxItem (4)");
 

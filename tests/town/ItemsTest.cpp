@@ -1,4 +1,7 @@
 // The tool screen, the bag, and the pool that the tool rows come from.
+#include <map>
+#include <set>
+
 #include "TownTest.h"
 #include "collection/grid/InventoryBox.h"
 #include "collection/hatch/HatchManager.h"
@@ -12,6 +15,7 @@
 namespace {
 
 constexpr int kGoldBox = 503;
+constexpr int kLisasPresent = 506;
 constexpr int kLevelCandy = 414;
 
 class ItemsTest : public TownTest {
@@ -74,6 +78,43 @@ TEST_F(ItemsTest, ABoxOpensOnlyWithRoomAndItsEmptiedStackKeepsItsPlace) {
     EXPECT_TRUE(Says("UI_EasterEgg_Duck_Sunglass"));
     Press("NoItemPopup/Icon");
     EXPECT_TRUE(game.IsVisible("Glasses"));
+}
+
+// A bundle lists its items one after another; a player who confirms at once still meets every one of them.
+TEST_F(ItemsTest, EveryThingABundleGrantsIsShownBeforeItsPopupCloses) {
+    const auto held = [](int id) {
+        if (id == ItemIds::kGold) return user().mUserData.Gold;
+        if (id == ItemIds::kVorna) return user().mUserData.Vorna;
+        int count = 0;
+        for (const Material_InvenData& stack : user().mMaterialInvenList) count += stack.Id == id ? stack.Count : 0;
+        for (const UseItem_InvenData& stack : user().mUseItemInvenList) count += stack.Id == id ? stack.Count : 0;
+        return count;
+    };
+    std::map<int, int> before;
+    for (const TData_Item& row : Tables().mItemTable.arrayData) before[row.ItemID] = held(row.ItemID);
+    Stack(kLisasPresent).Count = 1;
+    Press("UseBtn");
+    game.Tap("\"Open\"");
+    game.Wait(0.1);
+
+    std::set<std::string> shown;
+    const engine::Label& name = *Object("PopupUIWnd/ItemGetPopup/NameBack/ItemName").GetComponent<engine::Label>();
+    for (int press = 0; press < 10 && hub().CheckItemGetPopup(); ++press) {
+        shown.insert(name.plainText());
+        game.Tap("ItemGetPopup/ConfirmButton");
+        game.Wait(0.1);
+    }
+    EXPECT_FALSE(hub().CheckItemGetPopup());
+
+    int granted = 0;
+    for (const auto& [id, count] : before) {
+        if (held(id) <= count) continue;
+        ++granted;
+        const std::string itemName = ConstUtil::GetItemName(id);
+        EXPECT_TRUE(std::ranges::any_of(shown, [&](const std::string& text) { return text.starts_with(itemName); }))
+            << itemName << " was granted but not shown";
+    }
+    EXPECT_GE(granted, 5);
 }
 
 TEST_F(ItemsTest, ANestOrACandyLeadsToItsPickerAndBackToTheBag) {

@@ -26,7 +26,7 @@ int StarOf(int itemId, ItemType type) {
 
 }  // namespace
 
-void ItemGetPopup::Declare(Handlers<ItemGetPopup>& handlers) { handlers.Add("ClosePopup", &ItemGetPopup::ClosePopup); }
+void ItemGetPopup::Declare(Handlers<ItemGetPopup>& handlers) { handlers.Add("Confirm", &ItemGetPopup::Confirm); }
 
 void ItemGetPopup::CreateUIObj() {
     if (!BeginSetUp()) return;
@@ -53,7 +53,9 @@ void ItemGetPopup::ShowPopup(const std::vector<int>& itemIds, const std::vector<
                              ItemGetPopupType eItemGetPopupType) {
     if (itemIds.empty()) return;
     Open(bIsShowBack, eItemGetPopupType, "Get_Item");
-    StartRoutine(ListRoutine(itemIds, counts));
+    mListIds = itemIds;
+    mListCounts = counts;
+    mListRoutine = StartRoutine(ListRoutine(0));
 }
 
 void ItemGetPopup::Open(bool bIsShowBack, ItemGetPopupType type, const char* sound) {
@@ -63,6 +65,9 @@ void ItemGetPopup::Open(bool bIsShowBack, ItemGetPopupType type, const char* sou
     mBackImg->SetActive(bIsShowBack);
     SoundManager::instance().PlaySFX(sound);
     object().Restart();  // This also ends the list of an earlier show.
+    mListIds.clear();
+    mListCounts.clear();
+    mListShown = 0;
 }
 
 void ItemGetPopup::ShowItem(int itemId, int count) {
@@ -74,21 +79,30 @@ void ItemGetPopup::ShowItem(int itemId, int count) {
     ShowEvolutionStar(*mStarImg, StarOf(itemId, type));
 }
 
-Routine ItemGetPopup::ListRoutine(std::vector<int> itemIds, std::vector<int> counts) {
+Routine ItemGetPopup::ListRoutine(std::size_t first) {
     float& alpha = mItemImg->object().alpha;
-    ShowItem(itemIds.front(), counts.at(0));
-    for (std::size_t i = 1; i < itemIds.size(); ++i) {
+    mListShown = first;
+    ShowItem(mListIds.at(first), mListCounts.at(first));
+    for (std::size_t i = first + 1; i < mListIds.size(); ++i) {
         co_await Seconds(kSecondsPerItem);
         while (alpha >= 0) {
             alpha -= kFadePerSecond * world().deltaTime();
             co_await NextFrame();
         }
-        ShowItem(itemIds[i], counts.at(i));
+        mListShown = i;
+        ShowItem(mListIds[i], mListCounts.at(i));
         while (alpha <= 1) {
             alpha += kFadePerSecond * world().deltaTime();
             co_await NextFrame();
         }
     }
+}
+
+void ItemGetPopup::Confirm() {
+    if (mListShown + 1 >= mListIds.size()) return ClosePopup();
+    StopRoutine(mListRoutine);
+    mItemImg->object().alpha = 1;
+    mListRoutine = StartRoutine(ListRoutine(mListShown + 1));
 }
 
 void ItemGetPopup::ClosePopup() {

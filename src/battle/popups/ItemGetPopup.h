@@ -24,13 +24,17 @@ public:
                    ItemGetPopupType eItemGetPopupType);
     /// Hides the popup and goes on to what its type says.
     void ClosePopup() override;
+    /// The confirm button and the back key: while a list has items still to come, brings on the next one at once,
+    /// so that nothing granted goes unseen; after the last, closes.
+    void Confirm();
 
     void Update() override;
 
 private:
     void Open(bool bIsShowBack, ItemGetPopupType type, const char* sound);
     void ShowItem(int itemId, int count);
-    engine::Routine ListRoutine(std::vector<int> itemIds, std::vector<int> counts);
+    /// Shows the list from item `first` on, one after another.
+    engine::Routine ListRoutine(std::size_t first);
 
     engine::Ref<engine::Label> mTitleLabel;
     engine::Ref<engine::Label> mConfirmLabel;
@@ -41,5 +45,9 @@ private:
     engine::Ref<engine::Sprite> mStarImg;
     engine::Ref<engine::GameObject> mBackImg;
     float zValue = 0;
+    std::vector<int> mListIds;  ///< The list of the current show; empty for a single item.
+    std::vector<int> mListCounts;
+    std::size_t mListShown = 0;  ///< The item of the list on screen.
+    engine::RoutineId mListRoutine{};
     ItemGetPopupType ePopupType = ItemGetPopupType::None;
 };

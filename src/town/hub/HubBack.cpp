@@ -44,8 +44,8 @@ bool PopupUIWnd::HasOverlay() const {
 
 bool PopupUIWnd::CloseTopOverlay() {
     if (Dismiss(mRankUpPopup, &RankUpPopup::PopupClose)) return true;
-    if (Dismiss(mRankUpItemGetPopup, &UIPopup::ClosePopup)) return true;
-    if (Dismiss(mItemGetPopup, &UIPopup::ClosePopup)) return true;
+    if (Dismiss(mRankUpItemGetPopup, &ItemGetPopup::Confirm)) return true;
+    if (Dismiss(mItemGetPopup, &ItemGetPopup::Confirm)) return true;
     if (Dismiss(mChanceNotiPopup, &UIPopup::ClosePopup)) return true;
     if (Dismiss(mCommonPopup, &CommonPopup::CancelButton)) return true;
     if (Dismiss(mBuyPopup, &BuyPopup::Cancel)) return true;
