@@ -81,7 +81,7 @@ def main():
     if len(found) < 1000:
         raise SystemExit(f"only {len(found)} labels were seen; the tour did not run through")
     faults = sorted({f"{path} \"{text}\"" for path, text in found if english_left(text)})
-    if not any('"끔"' in label for label in (f'"{text}"' for _, text in found)):
+    if not any(path.endswith("OptionStateLabel") and text == "끔" for path, text in found):
         faults.append('the switch that was turned off does not read "끔"')
     for fault in faults:
         print(fault)
