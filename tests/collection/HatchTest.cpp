@@ -1,5 +1,6 @@
 #include "collection/CollectionScreens.h"
 #include "collection/hatch/AutoHatch.h"
+#include "collection/hatch/HatchAllyMonster.h"
 #include "collection/hatch/HatchManager.h"
 #include "data/GExcelTableManager.h"
 #include "engine/ui/Sprite.h"
@@ -87,6 +88,19 @@ TEST_F(HatchTest, TheQueueFollowsItsEggsAsTheyBreakAndThenLeadsBack) {
     EXPECT_THAT(eggs(), SizeIs(5));
     EXPECT_THAT(eggs(), testing::Each(testing::Field(&Egg_InvenData::Hp, ConstUtil::GetEggMaxHp(kEgg))));
     EXPECT_EQ(user().mAchieveData.hatchEggCountData[1], 3);
+}
+
+TEST_F(HatchTest, TheLastSlotWaitsItsTurnAsInARun) {
+    team() = {kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot, 0};
+    monsters()[0].Hp = 1;
+    hub().ShowEggInven(false);
+    Settle();
+    TapCells({0});
+    TapYes();
+    const auto spawned = [this] { return hatch().mAllyMonsterList.size() == 5 && hatch().mAllyMonsterList[4]->bSpawn; };
+    for (int frame = 0; frame < 120 && !spawned(); ++frame) game.Step();
+    ASSERT_TRUE(spawned());
+    EXPECT_NEAR(hatch().mAllyMonsterList[4]->fStartDelay, 0.8, 0.02);
 }
 
 TEST_F(HatchTest, AMemberHitsWithItsWholePowerUntilTheScreenCloses) {
