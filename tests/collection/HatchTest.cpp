@@ -4,6 +4,7 @@
 #include "collection/hatch/HatchManager.h"
 #include "data/GExcelTableManager.h"
 #include "engine/ui/Sprite.h"
+#include "player/records/InvenEntries.h"
 #include "playtest/Town.h"
 
 namespace {
