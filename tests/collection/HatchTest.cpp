@@ -1,3 +1,5 @@
+#include <map>
+
 #include "collection/CollectionScreens.h"
 #include "collection/hatch/AutoHatch.h"
 #include "collection/hatch/HatchAllyMonster.h"
@@ -196,6 +198,27 @@ TEST_F(AutoHatchTest, AnAdFinishesOneEggOnly) {
     PlaceEgg();
     RestartAfter(60);
     EXPECT_NEAR(slot().lastTime, HatchSeconds() - 60, 15);
+}
+
+TEST_F(AutoHatchTest, EachKindCountsDownFromItsOwnBoxBeforeAndAfterARestart) {
+    const auto slotOf = [](AutoHatchType kind) -> AutoHatch_Data& {
+        return *std::ranges::find(user().mAutoHatchDataList, kind, &AutoHatch_Data::HatchType);
+    };
+    std::map<AutoHatchType, int> placed;
+    for (const AutoHatchType kind : {AutoHatchType::OldHatch, AutoHatchType::NewHatch}) {
+        user().AddUseItem(AutoHatchItemId(kind), 1);
+        hub().ShowAutoHatchPopup(kind);
+        Settle();
+        game.Tap("HatchBox (0)/Box/Plus");
+        Settle();
+        TapCells({0});
+        TapYes();
+        Settle();
+        placed[kind] = slotOf(kind).lastTime;
+    }
+    EXPECT_NE(placed[AutoHatchType::OldHatch], placed[AutoHatchType::NewHatch]);
+    RestartAfter(0);
+    for (const auto& [kind, seconds] : placed) EXPECT_NEAR(slotOf(kind).lastTime, seconds, 5);
 }
 
 TEST_F(AutoHatchTest, WithoutAFreeSlotTheEggAndTheItemStay) {
