@@ -7,6 +7,7 @@
 #include "battle/popups/ResultUIWnd.h"
 #include "battle/run/GameManager.h"
 #include "collection/grid/InventoryPopup.h"
+#include "collection/info/SimpleInfoPopup.h"
 #include "player/User.h"
 #include "services/AdManager.h"
 #include "town/house/DecoUIManager.h"
@@ -23,11 +24,13 @@ Popup* Showing() {
     return engine::World::current().FindComponent<Popup>(false);
 }
 
-void Heal(Monster_InvenData& monster) {
+void Heal(int index) {
+    Monster_InvenData& monster = User::instance().mMonsterInvenList.at(index);
     monster.Die = false;
     const int gain = static_cast<int>(static_cast<float>(monster.MaxHp) * kHealedFraction);
     monster.Hp = std::min(SaturatingAdd(monster.Hp, gain), monster.MaxHp);
     PopupUIWnd::instance().mInvenPopup->RefreshInventory();
+    if (auto* card = Showing<SimpleInfoPopup>()) card->ShowHealed(index);
 }
 
 void Revive() {
@@ -62,7 +65,7 @@ void HandOut(RewardVideoType type, int index) {
     User& user = User::instance();
     switch (type) {
         case RewardVideoType::InfoReward:
-            return Heal(user.mMonsterInvenList.at(index));
+            return Heal(index);
         case RewardVideoType::RevivalReward:
             return Revive();
         case RewardVideoType::ResultReward:

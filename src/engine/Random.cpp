@@ -4,12 +4,24 @@
 
 namespace engine {
 
-int Random::Range(int min, int max) {
-    const double fraction = NextFraction();
-    if (max <= min) return min;
-    const std::int64_t count = std::int64_t{max} - min;
+namespace {
+
+/// One of the `count` whole numbers from `min` on, chosen by a fraction from 0 to 1.
+int Pick(int min, std::int64_t count, double fraction) {
     const auto offset = static_cast<std::int64_t>(fraction * static_cast<double>(count));
     return static_cast<int>(min + std::min(offset, count - 1));
+}
+
+}  // namespace
+
+int Random::Range(int min, int max) {
+    const double fraction = NextFraction();
+    return max <= min ? min : Pick(min, std::int64_t{max} - min, fraction);
+}
+
+int Random::Between(int min, int max) {
+    const double fraction = NextFraction();
+    return max < min ? min : Pick(min, std::int64_t{max} - min + 1, fraction);
 }
 
 float Random::Range(float min, float max) { return min + (max - min) * static_cast<float>(NextFraction()); }

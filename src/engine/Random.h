@@ -13,6 +13,9 @@ public:
 
     /// A whole number from `min` up to but not including `max`; `min` when there is none.
     int Range(int min, int max);
+    /// A whole number from `min` to `max`, both included, even at the top of the int range; `min` when there is none.
+    /// Makes the same draw as `Range(min, max + 1)`.
+    int Between(int min, int max);
     /// A number from `min` to `max`, both included.
     float Range(float min, float max);
     /// Decides the next draws, each as a fraction of its range: 0 is the lowest result and 1 the highest.

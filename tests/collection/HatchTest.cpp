@@ -1,8 +1,12 @@
+#include <map>
+
 #include "collection/CollectionScreens.h"
 #include "collection/hatch/AutoHatch.h"
+#include "collection/hatch/HatchAllyMonster.h"
 #include "collection/hatch/HatchManager.h"
 #include "data/GExcelTableManager.h"
 #include "engine/ui/Sprite.h"
+#include "player/records/InvenEntries.h"
 #include "playtest/Town.h"
 
 namespace {
@@ -87,6 +91,19 @@ TEST_F(HatchTest, TheQueueFollowsItsEggsAsTheyBreakAndThenLeadsBack) {
     EXPECT_THAT(eggs(), SizeIs(5));
     EXPECT_THAT(eggs(), testing::Each(testing::Field(&Egg_InvenData::Hp, ConstUtil::GetEggMaxHp(kEgg))));
     EXPECT_EQ(user().mAchieveData.hatchEggCountData[1], 3);
+}
+
+TEST_F(HatchTest, TheLastSlotWaitsItsTurnAsInARun) {
+    team() = {kEmptySlot, kEmptySlot, kEmptySlot, kEmptySlot, 0};
+    monsters()[0].Hp = 1;
+    hub().ShowEggInven(false);
+    Settle();
+    TapCells({0});
+    TapYes();
+    const auto spawned = [this] { return hatch().mAllyMonsterList.size() == 5 && hatch().mAllyMonsterList[4]->bSpawn; };
+    for (int frame = 0; frame < 120 && !spawned(); ++frame) game.Step();
+    ASSERT_TRUE(spawned());
+    EXPECT_NEAR(hatch().mAllyMonsterList[4]->fStartDelay, 0.8, 0.02);
 }
 
 TEST_F(HatchTest, AMemberHitsWithItsWholePowerUntilTheScreenCloses) {
@@ -181,6 +198,27 @@ TEST_F(AutoHatchTest, AnAdFinishesOneEggOnly) {
     PlaceEgg();
     RestartAfter(60);
     EXPECT_NEAR(slot().lastTime, HatchSeconds() - 60, 15);
+}
+
+TEST_F(AutoHatchTest, EachKindCountsDownFromItsOwnBoxBeforeAndAfterARestart) {
+    const auto slotOf = [](AutoHatchType kind) -> AutoHatch_Data& {
+        return *std::ranges::find(user().mAutoHatchDataList, kind, &AutoHatch_Data::HatchType);
+    };
+    std::map<AutoHatchType, int> placed;
+    for (const AutoHatchType kind : {AutoHatchType::OldHatch, AutoHatchType::NewHatch}) {
+        user().AddUseItem(AutoHatchItemId(kind), 1);
+        hub().ShowAutoHatchPopup(kind);
+        Settle();
+        game.Tap("HatchBox (0)/Box/Plus");
+        Settle();
+        TapCells({0});
+        TapYes();
+        Settle();
+        placed[kind] = slotOf(kind).lastTime;
+    }
+    EXPECT_NE(placed[AutoHatchType::OldHatch], placed[AutoHatchType::NewHatch]);
+    RestartAfter(0);
+    for (const auto& [kind, seconds] : placed) EXPECT_NEAR(slotOf(kind).lastTime, seconds, 5);
 }
 
 TEST_F(AutoHatchTest, WithoutAFreeSlotTheEggAndTheItemStay) {

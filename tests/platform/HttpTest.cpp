@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <atomic>
 #include <latch>
 
 #include "platform/desktop/CurlHttp.h"
@@ -44,6 +45,35 @@ TEST(Http, RefusesOversizedRepliesAndOtherProtocols) {
     EXPECT_NE(Fetch({.url = server.address() + "/?say=12345", .maxBodyBytes = 4}).error, "");
     EXPECT_NE(Fetch({"file:///etc/passwd"}).error, "");
     EXPECT_NE(Fetch({""}).error, "");
+}
+
+TEST(Http, AnHttpsAddressIsNeverLedToPlainHttp) {
+    EXPECT_STREQ(RedirectSchemes("https://example.org/time"), "https");
+    EXPECT_STREQ(RedirectSchemes("HTTPS://example.org/time"), "https");
+    EXPECT_STREQ(RedirectSchemes("http://example.org/time"), "http,https");
+    EXPECT_STREQ(RedirectSchemes("httpsx"), "http,https");
+
+    // The loopback speaks plain http only, so the https rule is put to its request by hand.
+    std::atomic<int> reached = 0;
+    const LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/plain") {
+            ++reached;
+            response.set_content("plain", "text/plain");
+        } else if (request.path == "/ftp") {
+            response.set_redirect("ftp://127.0.0.1/plain");
+        } else {
+            response.set_redirect("http://" + request.get_header_value("Host") + "/plain");
+        }
+    });
+    const HttpResponse refused = Await(*CurlHttp::Send({server.address() + "/go"}, RedirectSchemes("https://")));
+    EXPECT_THAT(refused.error, testing::HasSubstr("redirect"));
+    EXPECT_EQ(reached, 0);
+
+    const HttpResponse followed = Fetch({server.address() + "/go"});
+    EXPECT_TRUE(followed.ok());
+    EXPECT_EQ(followed.body, "plain");
+    EXPECT_EQ(reached, 1);
+    EXPECT_THAT(Fetch({server.address() + "/ftp"}).error, testing::HasSubstr("redirect"));
 }
 
 TEST(Http, ASilentServerBlocksNothingAndTimesOut) {

@@ -4,6 +4,7 @@
 #include "battle/run/IngameManager.h"
 #include "core/flow/SceneChangeManager.h"
 #include "core/ui/Dialogs.h"
+#include "player/ConstUtil.h"
 #include "player/User.h"
 #include "playtest/Town.h"
 #include "town/house/TownAd.h"
@@ -127,6 +128,33 @@ TEST_F(AdRewardsTest, TheSecondWheelTurnsOnlyForAWatchedAd) {
     EXPECT_FALSE(game.IsVisible(kSpin));
     takePrize();
     EXPECT_FALSE(game.IsVisible("RoullettePopup"));
+}
+
+TEST_F(AdRewardsTest, TheHealedCardShowsTheHealthItHasNowAndOnlyTheHealsLeft) {
+    Monster_InvenData& monster = user().mMonsterInvenList[0];
+    monster.MaxHp = 25;
+    monster.Hp = 10;
+    game.Tap("MonsterBtn");
+    game.Wait(1);
+    game.Tap("Cell (0)");
+    game.Wait(1);
+    Watch("Buttons/Button (4)");
+    EXPECT_EQ(monster.Hp, 22);
+    EXPECT_TRUE(game.IsVisible("\"22 / 25\""));
+    EXPECT_FALSE(game.IsVisible("Buttons/Button (4)"));
+    EXPECT_TRUE(game.IsVisible("Buttons/Button (3)"));
+    EXPECT_TRUE(game.IsVisible("Buttons/Button (5)"));
+
+    // Opened again, the card offers the ad once more; this one heals to the full, as the paid heal would say.
+    game.Back();
+    game.Wait(1);
+    game.Tap("Cell (0)");
+    game.Wait(1);
+    Watch("Buttons/Button (4)");
+    EXPECT_TRUE(game.IsVisible("\"25 / 25\""));
+    EXPECT_TRUE(game.IsVisible("\"" + ConstUtil::GetLocaleText("UI_Recovery_Complete") + "\""));
+    EXPECT_FALSE(game.IsVisible("Buttons/Button (3)"));
+    EXPECT_FALSE(game.IsVisible("Buttons/Button (4)"));
 }
 
 TEST_F(AdRewardsTest, TheHouseAdOnlyStartsItsCountdownAgain) {

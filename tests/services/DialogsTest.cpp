@@ -144,6 +144,17 @@ TEST_F(DialogsTest, QuittingSavesWhatWasNotSavedYet) {
     EXPECT_EQ(User::instance().mEquipItemData.equip_2, 3);
 }
 
+TEST_F(DialogsTest, TheExitDialogFollowsAChangeOfLanguageButtonsAndAll) {
+    StartInTown(game);
+    game.Back();
+    game.Until("\"Stay\"");
+    User::instance().eLanguageType = LanguageType::Korean;
+    game.world().Relocalize();
+    game.Step();
+    for (const char* text : {"\"계속하기\"", "\"종료\""}) EXPECT_TRUE(game.IsVisible(text)) << text;
+    EXPECT_FALSE(game.IsVisible("\"Stay\""));
+}
+
 TEST_F(DialogsTest, ABundledStorePageCoversTheExitDialogAndTakesTheBackKey) {
     StartInTown(game);
     game.Back();

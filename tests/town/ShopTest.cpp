@@ -59,6 +59,35 @@ TEST_F(ShopTest, TheBonusIsAddedOnceAndHeartsPassTheirMaximum) {
     EXPECT_EQ(user().mAchieveData.buyItemCountData, 2);
 }
 
+TEST_F(ShopTest, GoodsArriveAsAnyRewardOfTheirKindDoes) {
+    const auto held = [](int id) {
+        const UserData& owned = profile();
+        switch (ConstUtil::GetItemType(id)) {
+            case ItemType::ItemType_Currency:
+                return id == ItemIds::kGold ? owned.Gold : owned.Vorna;
+            case ItemType::ItemType_Stamina:
+                return owned.Heart;
+            case ItemType::ItemType_Material:
+            case ItemType::MaterialItem_AutoAttack: {
+                int count = 0;
+                for (const Material_InvenData& stack : user().mMaterialInvenList)
+                    count += stack.Id == id ? stack.Count : 0;
+                return count;
+            }
+            default:
+                return Stack(id).Count;
+        }
+    };
+    for (const int id : {ItemIds::kGold, ItemIds::kVorna, kHeart, kStone, 501, 801, 814}) {
+        const int before = held(id);
+        ConstUtil::GetRewardItem(id, 4);
+        const int rewarded = held(id) - before;
+        EXPECT_EQ(rewarded, 4) << id;
+        MakePurchase(Goods(kGoldPrice, 0, id, 2), 2);
+        EXPECT_EQ(held(id) - before - rewarded, rewarded) << id;
+    }
+}
+
 TEST_F(ShopTest, RefusesWhatCannotBePaidOrKept) {
     using enum PurchaseCheck;
     profile().Gold = 100;

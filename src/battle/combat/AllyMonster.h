@@ -7,16 +7,13 @@ class TeamBox;
 /// A team member in a run. Its health and its death go straight into the player's record of it.
 class AllyMonster : public Monster_FSM {
 public:
-    /// Each slot makes its first attack this much later than the one before.
-    static constexpr float kStartDelayPerSlot = 0.2f;
-
     /// Takes the record's stats at the first call only, so that wounds last for the run.
     void CreateUIObj(int invenId);
     void StatInit(int invenId);
     void Spawn(int num, int invenId, bool bRevival);
     void DeSpawn() { bSpawn = false; }
     /// Has the member wait its slot's turn before the next battle's first attack.
-    void RestartStartDelay() { fStartDelay = static_cast<float>(n) * kStartDelayPerSlot; }
+    void RestartStartDelay() { fStartDelay = StartDelayOfSlot(n); }
 
     void Attack() override;
     /// Fires the member's skill and restarts the party's cooldown.

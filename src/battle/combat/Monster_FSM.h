@@ -12,6 +12,13 @@ class IngameManager;
 struct Monster_InvenData;
 struct TData_Monster;
 
+/// How long a team member in `slot` waits before its first attack: each slot a little later than the one before, so
+/// that the team's hits don't all fall together, in a run as on the hatch screen.
+constexpr float StartDelayOfSlot(int slot) {
+    constexpr float kStartDelayPerSlot = 0.2f;
+    return static_cast<float>(slot) * kStartDelayPerSlot;
+}
+
 /// Anything that fights: its stats, its statuses, how it winds up an attack and how it takes a hit.
 class Monster_FSM : public engine::Component {
 public:

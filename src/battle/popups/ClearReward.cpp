@@ -25,7 +25,7 @@ ClearReward RollClearReward(int boxId) {
     const auto* rows = Tables().mItemBoxRewardTable.GetDataListById(boxId);
     if (!rows) return reward;
     for (const TData_ItemBoxReward* row : *rows | std::views::take(kRolledRows)) {
-        const int amount = engine::World::current().random().Range(row->AmountMin, row->AmountMax + 1);
+        const int amount = engine::World::current().random().Between(row->AmountMin, row->AmountMax);
         Grant(row->RewardItemID, amount);
         reward[row->RewardItemID] += amount;
     }

@@ -40,8 +40,8 @@ void EggMonster::Spawn(int id, Vec2 vPos, Vec2 vSize) {
     }
     mId = id;
     bSpawn = true;
-    mSetHp = mHp = world().random().Range(row.WildQuimboMinHit, row.WildQuimboMaxHit + 1);
-    mLife = world().random().Range(row.QuimboGetMin, row.QuimboGetMax + 1);
+    mSetHp = mHp = world().random().Between(row.WildQuimboMinHit, row.WildQuimboMaxHit);
+    mLife = world().random().Between(row.QuimboGetMin, row.QuimboGetMax);
 
     eggPos = vPos;
     for (engine::GameObject* placed : {mGo.get(), &eggEffectSprite->object()}) {

@@ -62,8 +62,6 @@ void MapManager::AwakeSelf() {
     SetMap();
 }
 
-int MapManager::RollBetween(int min, int max) const { return world().random().Range(min, max + 1); }
-
 void MapManager::SetMap() {
     eRegionType = static_cast<RegionType>(User::instance().GetDungeon());
     dayMapData = &FindMapRow(eRegionType, false);
@@ -72,8 +70,8 @@ void MapManager::SetMap() {
     nightMonsterList = WeightedMonsters(*nightMapData);
 
     currentExploreCount = 0;
-    dayExploreCount = RollBetween(dayMapData->ExploreMin, dayMapData->ExploreMax);
-    nightExploreCount = RollBetween(nightMapData->ExploreMin, nightMapData->ExploreMax);
+    dayExploreCount = world().random().Between(dayMapData->ExploreMin, dayMapData->ExploreMax);
+    nightExploreCount = world().random().Between(nightMapData->ExploreMin, nightMapData->ExploreMax);
     dayMinGold = dayMapData->GetGoldMin;
     dayMaxGold = dayMapData->GetGoldMax;
     nightMinGold = nightMapData->GetGoldMin;
@@ -112,7 +110,7 @@ void MapManager::ShowZone() {
 }
 
 void MapManager::SetExploreType() {
-    eExploreType = PickStepKind(RowOf(currentExploreCount), RollBetween(1, 100), eExploreType);
+    eExploreType = PickStepKind(RowOf(currentExploreCount), world().random().Between(1, 100), eExploreType);
 }
 
 void MapManager::PlayWalkAni() { mRoadAni->Play("Walk"); }
@@ -127,8 +125,8 @@ void MapManager::SpawnMonster() {
     const TData_Map& map = RowOf(currentExploreCount);
     const auto& monsters = IsNight(currentExploreCount) ? nightMonsterList : dayMonsterList;
     const TData_MonsterGroup& wild = *monsters.at(world().random().Range(0, static_cast<int>(monsters.size())));
-    const int level = RollBetween(map.WildMonsterMinLevel, map.WildMonsterMaxLevel);
-    const int skillLv = RollBetween(map.WildMonsterSkillLevelMin, map.WildMonsterSkillLevelMax);
+    const int level = world().random().Between(map.WildMonsterMinLevel, map.WildMonsterMaxLevel);
+    const int skillLv = world().random().Between(map.WildMonsterSkillLevelMin, map.WildMonsterSkillLevelMax);
     const float attackSpeed = world().random().Range(map.AttackDelayMin, map.AttackDelayMax);
     mIngameManager->mMonster->Spawn(wild.ItemID, level, skillLv, attackSpeed, wild.RewardItemID);
     mIngameManager->eAutoDamageType = BestDefendedKind(Tables().mMonsterTable.Require(wild.ItemID));
@@ -145,7 +143,7 @@ void MapManager::SpawnEgg() {
     const std::array chances{
         DesignerConfig::Value(ConfigRow::OneEggWeight), DesignerConfig::Value(ConfigRow::TwoEggsWeight),
         DesignerConfig::Value(ConfigRow::ThreeEggsWeight), DesignerConfig::Value(ConfigRow::FourEggsWeight)};
-    const int count = PickEggCount(chances, RollBetween(0, 100));
+    const int count = PickEggCount(chances, world().random().Between(0, 100));
     const Clutch& clutch = ClutchOf(count);
     const int eggId = RowOf(currentExploreCount).QuimboID;
     for (int slot = 0; slot < count; ++slot) {
@@ -162,7 +160,8 @@ void MapManager::SpawnItem() {
 
 void MapManager::AddGold() {
     const bool night = IsNight(currentExploreCount);
-    const int gold = night ? RollBetween(nightMinGold, nightMaxGold) : RollBetween(dayMinGold, dayMaxGold);
+    const int gold =
+        night ? world().random().Between(nightMinGold, nightMaxGold) : world().random().Between(dayMinGold, dayMaxGold);
     User::instance().AddGold(WithBonus(gold, User::instance().exploreBonusGold), false);
 }
 

@@ -74,5 +74,4 @@ public:
 private:
     bool IsNight(int step) const { return step > dayExploreCount; }
     const TData_Map& RowOf(int step) const;
-    int RollBetween(int min, int max) const;
 };

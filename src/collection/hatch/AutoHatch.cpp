@@ -6,7 +6,6 @@
 #include "collection/hatch/HatchManager.h"
 #include "core/ui/Dialogs.h"
 #include "data/GExcelTableManager.h"
-#include "data/ItemIds.h"
 #include "player/User.h"
 
 namespace {
@@ -26,10 +25,6 @@ AutoHatch_Data* FreeAutoHatchSlot(AutoHatchType type) {
     return nullptr;
 }
 
-int AutoHatchItemId(AutoHatchType type) {
-    return type == AutoHatchType::OldHatch ? ItemIds::kOldHatchBox : ItemIds::kNewHatchBox;
-}
-
 bool CheckAutoHatchItem(AutoHatchType type) {
     if (const UseItem_InvenData* stack = ItemStack(type); stack && stack->Count > 0) return true;
     Tell("UI_Error_NotEnough_AutoHatch", CommonPopupType::AutoHatch);
@@ -46,7 +41,8 @@ void PlaceAutoHatchEgg() {
     UseItem_InvenData& item = *ItemStack(type);
     const int eggInvenId = hatch.invenHatchList.front();
     SetAutoHatchEgg(*slot, user.mEggInvenList.at(eggInvenId).Id);
-    slot->lastTime = static_cast<int>(Tables().mUseItemTable.Require(item.Id).ParameterValue_1);
+    // Cut here, where catching up on a start rounds: each keeps the game's own reading of the row.
+    slot->lastTime = static_cast<int>(Tables().mUseItemTable.Require(AutoHatchItemId(type)).ParameterValue_1);
     --item.Count;
     user.mEggInvenList.erase(user.mEggInvenList.begin() + eggInvenId);
     hatch.ClearEgg();

@@ -7,9 +7,6 @@ struct AutoHatch_Data;
 /// The first slot of this kind that has no egg; null when all are taken.
 AutoHatch_Data* FreeAutoHatchSlot(AutoHatchType type);
 
-/// The item that a slot of this kind uses up.
-int AutoHatchItemId(AutoHatchType type);
-
 /// Whether the player holds that item; if not, a message says so.
 bool CheckAutoHatchItem(AutoHatchType type);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "player/ConstUtil.h"
+#include "player/records/InvenEntries.h"
 
 void AutoHatchPopup::Declare(engine::Handlers<AutoHatchPopup>& handlers) {
     handlers.Add("ExitPopup", &AutoHatchPopup::ExitPopup);

@@ -5,18 +5,11 @@
 #include "engine/scene/World.h"
 #include "player/User.h"
 
-namespace {
-
-/// Each slot starts this much later than the one before it, so that the hits don't all fall together.
-constexpr float kStartDelayPerSlot = 0.2f;
-
-}  // namespace
-
 void HatchAllyMonster::Spawn(int num, int invenId) {
     Init();
     bSpawn = true;
     n = num;
-    fStartDelay = static_cast<float>(num) * kStartDelayPerSlot;
+    fStartDelay = StartDelayOfSlot(num);
     StatInit(invenId);
     bDie = mHp <= 0;
     SetActive(true);

@@ -26,6 +26,8 @@ constexpr Vec2 kCardOverPreview{0, 100};
 constexpr float kGaugeWidth = 370;
 constexpr float kFirstButtonDelay = 0.1f;
 constexpr float kNextButtonDelay = 0.05f;
+constexpr std::size_t kPaidHealButton = 3;
+constexpr std::size_t kAdHealButton = 4;
 
 }  // namespace
 
@@ -99,6 +101,21 @@ void SimpleInfoPopup::ShowSimplePartyInfo() {
     mButtonGrid->object().position = kButtonsUnderPreview;
     mGo->position = kCardOverPreview;
     mSimplePartyInfoPopup->ShowPopup();
+}
+
+void SimpleInfoPopup::ShowHealed(int invenId) {
+    if (invenId != currentInvenId || !mStats) return;
+    const Monster_InvenData& monster = User::instance().mMonsterInvenList.at(invenId);
+    mStats->Show(monster);
+    const bool full = monster.Hp >= monster.MaxHp;
+    const auto leave = [this](std::size_t n) {
+        mButton[n]->SetActive(false);
+        std::erase(useButtonList, mButton[n]);
+    };
+    leave(kAdHealButton);
+    if (full) leave(kPaidHealButton);
+    mButtonGrid->Reposition();
+    if (full) Tell("UI_Recovery_Complete");
 }
 
 void SimpleInfoPopup::ChooseButton() {

@@ -26,6 +26,9 @@ public:
     void ShowPopup(int invenId);
     /// Makes room under the card for what the monster would do to the edited team.
     void ShowSimplePartyInfo();
+    /// After an ad has healed monster `invenId`: if the card shows it, its figures catch up and the ad's button leaves;
+    /// a monster healed to the full loses both heal buttons and is told so, as the paid heal tells.
+    void ShowHealed(int invenId);
 
     void ChooseButton();
     void InfoButton();

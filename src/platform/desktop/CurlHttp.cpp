@@ -14,6 +14,7 @@ namespace {
 
 constexpr long kMostRedirects = 5;
 constexpr auto kLibrary = "libcurl.so.4";
+constexpr auto kSchemes = "http,https";
 
 /// libcurl, opened with the first request: it brings two dozen libraries of its own, and most starts ask nothing.
 struct Curl {
@@ -61,10 +62,11 @@ private:
 
 class CurlCall final : public HttpCall {
 public:
-    CurlCall(const Curl& curl, const HttpRequest& request)
+    CurlCall(const Curl& curl, const HttpRequest& request, const char* redirectSchemes)
         : mCurl(curl), mEasy(curl.easy_init()), mMulti(curl.multi_init()), mMaxBodyBytes(request.maxBodyBytes) {
         mCurl.easy_setopt(mEasy, CURLOPT_URL, request.url.c_str());
-        mCurl.easy_setopt(mEasy, CURLOPT_PROTOCOLS_STR, "http,https");
+        mCurl.easy_setopt(mEasy, CURLOPT_PROTOCOLS_STR, kSchemes);
+        mCurl.easy_setopt(mEasy, CURLOPT_REDIR_PROTOCOLS_STR, redirectSchemes);
         mCurl.easy_setopt(mEasy, CURLOPT_NOBODY, long(request.method == HttpRequest::Method::Head));
         mCurl.easy_setopt(mEasy, CURLOPT_FOLLOWLOCATION, 1L);
         mCurl.easy_setopt(mEasy, CURLOPT_MAXREDIRS, kMostRedirects);
@@ -103,10 +105,19 @@ private:
         return count;
     }
 
+    std::string ErrorText(CURLcode result) const {
+        if (result == CURLE_WRITE_ERROR) return "the reply is too large";
+        long redirects = 0;
+        mCurl.easy_getinfo(mEasy, CURLINFO_REDIRECT_COUNT, &redirects);
+        if (result == CURLE_UNSUPPORTED_PROTOCOL && redirects > 0)
+            return "a redirect leads to a scheme it may not follow";
+        return mCurl.easy_strerror(result);
+    }
+
     void Finish(CURLcode result) {
         mDone = true;
         if (result != CURLE_OK) {
-            mResponse = {.error = result == CURLE_WRITE_ERROR ? "the reply is too large" : mCurl.easy_strerror(result)};
+            mResponse = {.error = ErrorText(result)};
             return;
         }
         long status = 0;
@@ -129,10 +140,20 @@ private:
 
 }  // namespace
 
+const char* RedirectSchemes(std::string_view url) {
+    std::string scheme(url.substr(0, url.find(':')));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "https" ? "https" : kSchemes;
+}
+
 std::unique_ptr<HttpCall> CurlHttp::Send(const HttpRequest& request) {
+    return Send(request, RedirectSchemes(request.url));
+}
+
+std::unique_ptr<HttpCall> CurlHttp::Send(const HttpRequest& request, const char* redirectSchemes) {
     const Curl* curl = Curl::Library();
     if (!curl) return std::make_unique<UnmadeCall>();
-    return std::make_unique<CurlCall>(*curl, request);
+    return std::make_unique<CurlCall>(*curl, request, redirectSchemes);
 }
 
 }  // namespace platform

@@ -57,6 +57,9 @@ struct DecoItem_InvenData {
     DecoItemType itemType = DecoItemType::None;
 };
 
+/// The use-item that a slot of this kind uses up, and whose row gives its hatching time.
+int AutoHatchItemId(AutoHatchType type);
+
 /// One auto-hatch slot; its time stamp is the start of the hatch, set by the first save that finds `Year` 0.
 struct AutoHatch_Data : TimeStamp {
     /// One second passes.

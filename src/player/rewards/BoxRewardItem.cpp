@@ -6,13 +6,12 @@
 
 #include "data/GExcelTableManager.h"
 #include "engine/scene/World.h"
-#include "player/Counter.h"
 #include "player/rules/Lookups.h"
 
 namespace {
 
 /// Both ends are included; a range that is the wrong way round gives `min`.
-int Roll(int min, int max) { return engine::World::current().random().Range(min, SaturatingAdd(max, 1)); }
+int Roll(int min, int max) { return engine::World::current().random().Between(min, max); }
 
 }  // namespace
 

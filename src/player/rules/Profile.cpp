@@ -11,15 +11,18 @@ const Monster_InvenData& Owned(int index) { return User::instance().mMonsterInve
 
 }  // namespace
 
-void GetRewardItem(int rewardId, int rewardAmount) {
+void GetRewardItem(int rewardId, int rewardAmount) { GetRewardItem(rewardId, rewardAmount, 0, false); }
+
+void GetRewardItem(int rewardId, int rewardAmount, int bonus, bool bShop) {
     User& user = User::instance();
+    const int withBonus = SaturatingAdd(rewardAmount, bonus);
     switch (GetItemType(rewardId)) {
         case ItemType::ItemType_Currency:
-            if (rewardId == ItemIds::kGold) user.AddGold(rewardAmount, false);
-            if (rewardId == ItemIds::kVorna) user.AddVorna(rewardAmount, false);
+            if (rewardId == ItemIds::kGold) user.AddGold(withBonus, bShop);
+            if (rewardId == ItemIds::kVorna) user.AddVorna(withBonus, bShop);
             break;
         case ItemType::ItemType_Stamina:
-            user.AddHeart(rewardAmount, false);
+            user.AddHeart(withBonus, false);
             break;
         case ItemType::ItemType_UseItem:
         case ItemType::ItemType_Box:

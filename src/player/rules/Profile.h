@@ -5,6 +5,9 @@ namespace ConstUtil {
 
 /// Grants currency, hearts, tools, boxes and materials; any other kind is the caller's to grant.
 void GetRewardItem(int rewardId, int rewardAmount);
+/// The same grant as the shop pays it: `bonus` comes once on top of currency and hearts, and `bShop` marks currency
+/// as bought.
+void GetRewardItem(int rewardId, int rewardAmount, int bonus, bool bShop);
 
 int GetUserRank();
 int GetUserHeart();

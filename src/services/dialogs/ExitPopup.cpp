@@ -1,19 +1,11 @@
 #include "services/dialogs/ExitPopup.h"
 
 #include "engine/scene/Attributes.h"
-#include "player/ConstUtil.h"
 #include "player/User.h"
 #include "services/web/Addresses.h"
 #include "services/web/BrowserPage.h"
 
 namespace {
-
-/// The text of `key`, in which a backslash and an n stand for a line break.
-std::string ButtonText(const char* key) {
-    std::string text = ConstUtil::GetLocaleText(key);
-    for (std::size_t at; (at = text.find("\\n")) != text.npos;) text.replace(at, 2, "\n");
-    return text;
-}
 
 const char* BannerPicture(LanguageType language) {
     if (language == LanguageType::Korean) return "Sprite/Banner/Pelmwarden_banner_2_kr";
@@ -48,8 +40,8 @@ void ExitPopup::ShowPopup() {
     mTitleLabel->SetKey("UI_SettingPopup_Button_QuitGame");
     mExplainLabel->SetKey("UI_SettingPopup_Quit_Tip01");
     mDialogLabel->SetKey("UI_SettingPopup_Quit_Tip02");
-    mConfirmButtonLabel->SetText(ButtonText("UI_SettingPopup_Button_Continue"));
-    mCancelButtonLabel->SetText(ButtonText("UI_SettingPopup_Button_Quit"));
+    mConfirmButtonLabel->SetKey("UI_SettingPopup_Button_Continue");
+    mCancelButtonLabel->SetKey("UI_SettingPopup_Button_Quit");
     mPlayLabel->SetKey("UI_Banner_Button");
     mBannerText->SetSprite(BannerPicture(User::instance().eLanguageType));
 }

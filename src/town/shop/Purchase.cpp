@@ -2,7 +2,6 @@
 
 #include "data/DesignerConfig.h"
 #include "data/GExcelTableManager.h"
-#include "data/ItemIds.h"
 #include "player/ConstUtil.h"
 #include "player/User.h"
 #include "services/AnalyticsMgr.h"
@@ -36,27 +35,15 @@ bool HasRoomFor(int itemId, int amount) {
     return user.CanHoldUseItem(itemId, amount) && std::ranges::none_of(user.mUseItemInvenList, overflows);
 }
 
+/// Decorations and slots are the shop's own; everything else arrives as any reward of its kind does.
 void Grant(const TData_Goods& goods, int amount) {
     User& user = User::instance();
-    const int withBonus = SaturatingAdd(amount, goods.BonusAmount);
     switch (ConstUtil::GetItemType(goods.ItemID)) {
         case ItemType_Deco:
             for (DecoItem_InvenData& decoration : user.mDecoItemInvenList) {
                 if (decoration.id == goods.ItemID) decoration.count = 1;
             }
             return user.LoadDecoBuff();
-        case ItemType_UseItem:
-        case ItemType_Box:
-            return user.AddUseItem(goods.ItemID, amount);
-        case ItemType_Currency:
-            if (goods.ItemID == ItemIds::kVorna) user.AddVorna(withBonus, true);
-            if (goods.ItemID == ItemIds::kGold) user.AddGold(withBonus, true);
-            return;
-        case ItemType_Material:
-        case MaterialItem_AutoAttack:
-            return user.AddMaterial(goods.ItemID, amount);
-        case ItemType_Stamina:
-            return user.AddHeart(withBonus, false);
         case ItemType_Slot_Monster:
             user.mUserData.MonsterInvenCount += amount;
             return;
@@ -64,7 +51,7 @@ void Grant(const TData_Goods& goods, int amount) {
             user.mUserData.EggInvenCount += amount;
             return;
         default:
-            return;
+            return ConstUtil::GetRewardItem(goods.ItemID, amount, goods.BonusAmount, true);
     }
 }
 
