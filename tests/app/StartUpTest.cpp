@@ -161,6 +161,37 @@ TEST(StartUp, ADamagedSaveOnAFullDiskGivesBothNoticesAndTheBackKeyClosesEach) {
     game.Tap("Title/Screen");
 }
 
+TEST(StartUp, AnUnreadableCloudSlotIsReplacedFromTheTownAndTheNoticeWaitsForTheOneBeforeIt) {
+    Driver game({.device = {}});
+    game.SetFlag("CutScene", "1");
+    StartWithConsent(game);
+    game.Until(kReady);
+    game.Stop();
+    // The damage has the start read the slot, which holds no save.
+    game.SetRecord("UserData", "1/5/0");
+    const std::filesystem::path slot = game.device().files.StorageFolder() / "account" / "local_GameData.slot";
+    platform::WriteFile(slot, "{\"revision\": 1, \"played\": 1, \"description\": \"\", \"size\": 1}\n$");
+    game.Start();
+    game.Until(kReady);
+    for (const char* notice : {"UI_Save_StartedOver", "UI_Save_CloudReplaced"}) {
+        game.Wait(1);
+        EXPECT_TRUE(Says(game, notice)) << game.DescribeScreen();
+        game.Tap("CommonPopup/Popup/ConfirmButton");
+    }
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("CommonPopup"));
+    game.Tap("Title/Screen");
+    game.Until("ExploreBtn");
+    game.Wait(1);
+    EXPECT_THAT(platform::ReadFile(slot).value_or(""), HasSubstr("}\n1/50/0/"));
+    game.Stop();
+
+    game.Start();
+    game.Until(kReady);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("CommonPopup"));
+}
+
 TEST(StartUp, TheTownShowsTheStampBoardOnTheFirstArrivalOfARunAndAsksForAReviewOnceAtRank5) {
     constexpr std::string_view kRank5WithTutorials = "5/50/0/0/0/0/0/0/0/0/0/0/0/60/40/1/1/1/1/1/1/1/1/1/1/1";
     Driver game({.device = {}});
