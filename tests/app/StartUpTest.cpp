@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "battle/input/InputManager.h"
 #include "core/flow/SceneChangeManager.h"
 #include "player/ConstUtil.h"
+#include "player/PlayerServices.h"
 #include "player/User.h"
 #include "playtest/Driver.h"
+#include "services/games/LocalGameServices.h"
 #include "support/LoopbackServer.h"
 
 using playtest::Driver;
@@ -77,6 +80,55 @@ TEST(StartUp, TheTitleNamesABrokenTable) {
             playtest::Failure);
         game.Wait(1);
         EXPECT_THAT(game.DescribeScreen(), HasSubstr(complaint));
+    }
+}
+
+/// Signs in as the local service does, just after something unrelated went missing.
+struct SignInAfterAMiss : LocalGameServices {
+    using LocalGameServices::LocalGameServices;
+    void Authenticate(Reply reply) override {
+        engine::World::current().Miss("an earlier, unrelated miss");
+        LocalGameServices::Authenticate(reply);
+    }
+};
+
+/// The player's state cannot even ask whether the player is signed in.
+struct BrokenAccount : PlayerServices {
+    bool IsLogin() override { throw std::runtime_error("the account cannot be asked"); }
+};
+
+/// Wakes without ever becoming ready.
+struct StuckInput : InputManager {
+    void AwakeSelf() override {}
+};
+
+TEST(StartUp, AStartThatFailsForAnyReasonSaysWhyOnTheTitleInBothLanguages) {
+    const struct {
+        const char* language;
+        bool stuckInput;
+        std::string line;
+    } cases[] = {
+        {"en", false, "The game could not start: the account cannot be asked"},
+        {"ko", false, "게임을 시작하지 못했어요: the account cannot be asked"},
+        {"en", true, "The game could not start: InputManager did not load"},
+    };
+    for (const auto& [language, stuckInput, line] : cases) {
+        SCOPED_TRACE(line);
+        Driver game({.device = {}, .boot = [stuckInput](engine::World& world) {
+                         StartGame(world);
+                         world.Provide<GameServices>(std::make_shared<SignInAfterAMiss>(world));
+                         if (!stuckInput) return world.Provide<PlayerServices>(std::make_shared<BrokenAccount>());
+                         world.root().AddChild("InputManager").AddComponent<StuckInput>().object().MakePersistent();
+                     }});
+        game.device().system.locale.language = language;
+        EXPECT_THROW(
+            {
+                StartWithConsent(game);
+                game.Wait(1);
+            },
+            playtest::Failure);
+        game.Wait(1);
+        EXPECT_TRUE(game.IsVisible('"' + line + '"')) << game.DescribeScreen();
     }
 }
 
