@@ -132,6 +132,34 @@ TEST(StartUp, AStartThatFailsForAnyReasonSaysWhyOnTheTitleInBothLanguages) {
     }
 }
 
+/// Holds the sign-in's answer until the test lets it go.
+struct SlowSignIn : LocalGameServices {
+    using LocalGameServices::LocalGameServices;
+    void Authenticate(Reply reply) override {
+        answer = [this, reply] { LocalGameServices::Authenticate(reply); };
+    }
+    std::function<void()> answer;
+};
+
+TEST(StartUp, TheGuestButtonWhileTheSignInIsDueLoadsThePlayerOnce) {
+    const auto signIn = std::make_shared<std::shared_ptr<SlowSignIn>>();
+    Driver game({.device = {}, .boot = [signIn](engine::World& world) {
+                     StartGame(world);
+                     world.Provide<GameServices>(*signIn = std::make_shared<SlowSignIn>(world));
+                 }});
+    StartWithConsent(game);
+    game.Until("GuestButton");
+    game.Tap("GuestButton");
+    game.Until(kReady);
+    // Loaded a second time, the player's state would lose what has not been saved.
+    User::instance().mUserData.Gold = 77;
+    ASSERT_TRUE((*signIn)->answer);
+    std::exchange((*signIn)->answer, {})();
+    game.Wait(1);
+    EXPECT_EQ(User::instance().mUserData.Gold, 77);
+    EXPECT_TRUE(game.IsVisible(kReady));
+}
+
 TEST(StartUp, ThePlayerHearsOfDamageOnceEvenIfTheRunThatFoundItEndsEarly) {
     Driver game({.device = {}});
     StartWithConsent(game);
