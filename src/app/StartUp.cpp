@@ -7,10 +7,11 @@
 #include "collection/growth/UpgradeManager.h"
 #include "collection/hatch/HatchPopup.h"
 #include "core/SoundManager.h"
+#include "core/flow/Preferences.h"
 #include "core/flow/SceneChangeManager.h"
 #include "core/ui/Dialogs.h"
 #include "data/GExcelTableManager.h"
-#include "data/TableError.h"
+#include "engine/TypeInfo.h"
 #include "platform/Device.h"
 #include "player/ConstUtil.h"
 #include "player/SaveRepair.h"
@@ -25,27 +26,40 @@ namespace {
 
 bool TablesAreLoaded() { return GExcelTableManager::isCreated() && Tables().bLoad; }
 
-// A broken table or a missing row holds the chain for good, so each link has the title say what is wrong.
+// A manager that does not come up holds the chain for good, so each link has the title say what is wrong.
+
+/// Puts the reason in place of "Loading...". The words round it are written here, since the texts may be in the very
+/// tables that failed to load.
+void SayStartFailed(const std::string& reason) {
+    const bool korean = StoredOrDeviceLanguage(engine::World::current().device()) == LanguageType::Korean;
+    SceneChangeManager::instance().SetLoadStr((korean ? "게임을 시작하지 못했어요: " : "The game could not start: ") +
+                                              reason);
+}
 
 template <class T>
 Utils::Manager& BringUp() {
+    const std::vector<std::string>& misses = engine::World::current().misses();
+    const std::size_t missesBefore = misses.size();
     T& manager = T::instance();
-    const std::vector<std::string>& misses = manager.world().misses();
-    if (!manager.bLoad && !misses.empty()) SceneChangeManager::instance().SetLoadStr(misses.back());
+    if (!manager.bLoad) {
+        // Only what went missing while this one came up can say why; anything before is about something else.
+        SayStartFailed(misses.size() > missesBefore ? misses.back()
+                                                    : engine::ShortTypeName(typeid(T)) + " did not load");
+    }
     return manager;
 }
 
 Utils::Manager& BringUpTables() {
     GExcelTableManager& tables = GExcelTableManager::instance();
-    if (!tables.bLoad) SceneChangeManager::instance().SetLoadStr(tables.loadError);
+    if (!tables.bLoad) SayStartFailed(tables.loadError);
     return tables;
 }
 
 Utils::Manager& BringUpUser() {
     try {
         User::instance().Init();
-    } catch (const TableError& error) {
-        SceneChangeManager::instance().SetLoadStr(error.what());
+    } catch (const std::exception& error) {
+        SayStartFailed(error.what());
         throw;
     }
     return User::instance();

@@ -23,7 +23,8 @@ constexpr const char* kLoginTypeFlag = "LoginType";
 /// Stored while the cloud slot may hold progress that the device lacks: nothing is uploaded meanwhile, and a
 /// signed-in start reads the slot.
 constexpr const char* kCloudUnreadFlag = "CloudUnread";
-/// Followed by a number: a whole save that lost to a further one, as a cloud blob.
+/// Followed by a number: a cloud blob that is not played, either a whole save that lost to a further one or a slot
+/// whose text could not be read as a save.
 constexpr const char* kSetAsideKey = "SetAsideSave_";
 
 platform::Store& Store() { return engine::World::current().device().store; }
@@ -131,8 +132,7 @@ bool User::TryLoadFromDevice() {
 }
 
 bool User::TryLoadBlob(const std::string& blob) {
-    // Signed out again, the records would read the store instead of the blob.
-    if (blob.find('$') != blob.npos || !PlayerServices::current().IsLogin()) return false;
+    if (blob.find('$') != blob.npos) return false;
     BuildStartingState();
     const Fields parts(blob, kRecordSeparator);
     int position = 0;
@@ -186,17 +186,29 @@ void User::LoadCallBack(const std::string& categoryName, bool isSuccess, const s
 
     BuildStartingState();
     LoadRecords(false);
-    const bool slotRead = isSuccess && (data.empty() || AdoptFurtherSave(data));
-    if (slotRead) {
+    const CloudSlot slot = ReadSlot(isSuccess, data);
+    if (slot == CloudSlot::Unread) {
+        Store().SetInt(kCloudUnreadFlag, 1);
+    } else {
         Store().SetString(kLoginTypeFlag, "Google");
         Store().Delete(kCloudUnreadFlag);
-    } else {
-        Store().SetInt(kCloudUnreadFlag, 1);
     }
+    // Waiting for a slot that will never read would hold every upload back for good, so the device's save goes up
+    // in its place from the next save on, and the text is kept.
+    if (slot == CloudSlot::Unusable) SetBlobAside(data);
     FinishLoad();
     // The flag says that the device has the slot's progress, so the two must reach the disk together.
-    if (slotRead && !data.empty()) Save(false);
+    if (slot == CloudSlot::Adopted) Save(false);
     AnnounceLoadedSave();
+    if (slot == CloudSlot::Unusable) Dialogs::current().ShowMessage("UI_Save_CloudReplaced");
+}
+
+User::CloudSlot User::ReadSlot(bool isSuccess, const std::string& data) {
+    if (!isSuccess) return CloudSlot::Unread;
+    if (data.empty()) return CloudSlot::Empty;
+    // Signed out again, the records would read the store instead of the blob.
+    if (!PlayerServices::current().IsLogin()) return CloudSlot::Unread;
+    return AdoptFurtherSave(data) ? CloudSlot::Adopted : CloudSlot::Unusable;
 }
 
 /// With the device's save loaded, plays the further of it and the blob. False when the blob is unusable.

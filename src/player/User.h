@@ -167,6 +167,8 @@ public:
     int materialInvenMaxCount = 0;
 
 private:
+    /// What a cloud reply turned out to be. `Unusable` was read, but holds no save that the game can play.
+    enum class CloudSlot { Unread, Empty, Adopted, Unusable };
     /// What a rank-up does with an open item-get popup.
     enum class ItemGetPopup { Close, Keep };
 
@@ -175,6 +177,7 @@ private:
     bool TryLoadFromDevice();
     bool TryLoadBlob(const std::string& blob);
     void RepairDeviceSave();
+    CloudSlot ReadSlot(bool isSuccess, const std::string& data);
     bool AdoptFurtherSave(const std::string& blob);
     void FinishLoad();
     void AnnounceLoadedSave();

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "battle/input/InputManager.h"
 #include "core/flow/SceneChangeManager.h"
 #include "player/ConstUtil.h"
+#include "player/PlayerServices.h"
 #include "player/User.h"
 #include "playtest/Driver.h"
+#include "services/games/LocalGameServices.h"
 #include "support/LoopbackServer.h"
 
 using playtest::Driver;
@@ -78,6 +81,83 @@ TEST(StartUp, TheTitleNamesABrokenTable) {
         game.Wait(1);
         EXPECT_THAT(game.DescribeScreen(), HasSubstr(complaint));
     }
+}
+
+/// Signs in as the local service does, just after something unrelated went missing.
+struct SignInAfterAMiss : LocalGameServices {
+    using LocalGameServices::LocalGameServices;
+    void Authenticate(Reply reply) override {
+        engine::World::current().Miss("an earlier, unrelated miss");
+        LocalGameServices::Authenticate(reply);
+    }
+};
+
+/// The player's state cannot even ask whether the player is signed in.
+struct BrokenAccount : PlayerServices {
+    bool IsLogin() override { throw std::runtime_error("the account cannot be asked"); }
+};
+
+/// Wakes without ever becoming ready.
+struct StuckInput : InputManager {
+    void AwakeSelf() override {}
+};
+
+TEST(StartUp, AStartThatFailsForAnyReasonSaysWhyOnTheTitleInBothLanguages) {
+    const struct {
+        const char* language;
+        bool stuckInput;
+        std::string line;
+    } cases[] = {
+        {"en", false, "The game could not start: the account cannot be asked"},
+        {"ko", false, "게임을 시작하지 못했어요: the account cannot be asked"},
+        {"en", true, "The game could not start: InputManager did not load"},
+    };
+    for (const auto& [language, stuckInput, line] : cases) {
+        SCOPED_TRACE(line);
+        Driver game({.device = {}, .boot = [stuckInput](engine::World& world) {
+                         StartGame(world);
+                         world.Provide<GameServices>(std::make_shared<SignInAfterAMiss>(world));
+                         if (!stuckInput) return world.Provide<PlayerServices>(std::make_shared<BrokenAccount>());
+                         world.root().AddChild("InputManager").AddComponent<StuckInput>().object().MakePersistent();
+                     }});
+        game.device().system.locale.language = language;
+        EXPECT_THROW(
+            {
+                StartWithConsent(game);
+                game.Wait(1);
+            },
+            playtest::Failure);
+        game.Wait(1);
+        EXPECT_TRUE(game.IsVisible('"' + line + '"')) << game.DescribeScreen();
+    }
+}
+
+/// Holds the sign-in's answer until the test lets it go.
+struct SlowSignIn : LocalGameServices {
+    using LocalGameServices::LocalGameServices;
+    void Authenticate(Reply reply) override {
+        answer = [this, reply] { LocalGameServices::Authenticate(reply); };
+    }
+    std::function<void()> answer;
+};
+
+TEST(StartUp, TheGuestButtonWhileTheSignInIsDueLoadsThePlayerOnce) {
+    const auto signIn = std::make_shared<std::shared_ptr<SlowSignIn>>();
+    Driver game({.device = {}, .boot = [signIn](engine::World& world) {
+                     StartGame(world);
+                     world.Provide<GameServices>(*signIn = std::make_shared<SlowSignIn>(world));
+                 }});
+    StartWithConsent(game);
+    game.Until("GuestButton");
+    game.Tap("GuestButton");
+    game.Until(kReady);
+    // Loaded a second time, the player's state would lose what has not been saved.
+    User::instance().mUserData.Gold = 77;
+    ASSERT_TRUE((*signIn)->answer);
+    std::exchange((*signIn)->answer, {})();
+    game.Wait(1);
+    EXPECT_EQ(User::instance().mUserData.Gold, 77);
+    EXPECT_TRUE(game.IsVisible(kReady));
 }
 
 TEST(StartUp, ThePlayerHearsOfDamageOnceEvenIfTheRunThatFoundItEndsEarly) {
@@ -159,6 +239,37 @@ TEST(StartUp, ADamagedSaveOnAFullDiskGivesBothNoticesAndTheBackKeyClosesEach) {
     game.Until("LanguagePopup");
     game.Back();
     game.Tap("Title/Screen");
+}
+
+TEST(StartUp, AnUnreadableCloudSlotIsReplacedFromTheTownAndTheNoticeWaitsForTheOneBeforeIt) {
+    Driver game({.device = {}});
+    game.SetFlag("CutScene", "1");
+    StartWithConsent(game);
+    game.Until(kReady);
+    game.Stop();
+    // The damage has the start read the slot, which holds no save.
+    game.SetRecord("UserData", "1/5/0");
+    const std::filesystem::path slot = game.device().files.StorageFolder() / "account" / "local_GameData.slot";
+    platform::WriteFile(slot, "{\"revision\": 1, \"played\": 1, \"description\": \"\", \"size\": 1}\n$");
+    game.Start();
+    game.Until(kReady);
+    for (const char* notice : {"UI_Save_StartedOver", "UI_Save_CloudReplaced"}) {
+        game.Wait(1);
+        EXPECT_TRUE(Says(game, notice)) << game.DescribeScreen();
+        game.Tap("CommonPopup/Popup/ConfirmButton");
+    }
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("CommonPopup"));
+    game.Tap("Title/Screen");
+    game.Until("ExploreBtn");
+    game.Wait(1);
+    EXPECT_THAT(platform::ReadFile(slot).value_or(""), HasSubstr("}\n1/50/0/"));
+    game.Stop();
+
+    game.Start();
+    game.Until(kReady);
+    game.Wait(1);
+    EXPECT_FALSE(game.IsVisible("CommonPopup"));
 }
 
 TEST(StartUp, TheTownShowsTheStampBoardOnTheFirstArrivalOfARunAndAsksForAReviewOnceAtRank5) {

@@ -242,10 +242,19 @@ TEST_F(CloudTest, AnEmptySlotIsANewGame) {
 }
 
 TEST_F(CloudTest, ASlotThatWasNotReadIsNeverOverwritten) {
-    const std::pair<bool, std::string> replies[] = {{false, FullBlob()}, {true, FullBlob() + "$"}, {true, "2/9&"}};
+    // The last comes too late: signed out, the records would read the device instead of the blob.
+    const struct {
+        bool success;
+        std::string blob;
+        bool signedOutMeanwhile = false;
+    } replies[] = {{false, FullBlob()}, {false, ""}, {true, FullBlob(), true}};
     int gold = 0;
-    for (const auto& [success, blob] : replies) {
-        StartAndReply(success, blob);
+    for (const auto& [success, blob, signedOutMeanwhile] : replies) {
+        Restart();
+        services.signedIn = !signedOutMeanwhile;
+        services.Reply(success, blob);
+        services.signedIn = true;
+        ASSERT_TRUE(user().bLoad);
         EXPECT_EQ(user().mUserData.Gold, gold++);
         user().AddGold(1, false);
         user().Save(true);
@@ -258,6 +267,38 @@ TEST_F(CloudTest, ASlotThatWasNotReadIsNeverOverwritten) {
         EXPECT_FALSE(store().Has("LoginType"));
     }
     EXPECT_THAT(services.uploads, IsEmpty());
+}
+
+TEST_F(CloudTest, ASlotWithoutAPlayableSaveGivesWayToTheDevicesAndAnUnreadableOneIsKept) {
+    const struct {
+        const char* kind;
+        std::string blob;
+        bool unreadable;
+    } slots[] = {
+        {"empty", "", false},
+        {"with a $", FullBlob() + "$", true},
+        {"refused by a strict field", "2/9&", true},
+    };
+    for (const auto& [kind, blob, unreadable] : slots) {
+        SCOPED_TRACE(kind);
+        WipeDevice();
+        services.signedIn = false;
+        Start().AddGold(7, false);
+        services.signedIn = true;
+
+        StartAndReply(true, blob);
+        EXPECT_EQ(user().mUserData.Gold, 7);
+        EXPECT_EQ(store().Has("SetAsideSave_1") ? Record("SetAsideSave_1") : "none", unreadable ? blob : "none");
+        EXPECT_EQ(std::exchange(dialogs.shown, {}),
+                  unreadable ? std::vector<std::string>{"UI_Save_CloudReplaced"} : std::vector<std::string>{});
+        user().Save(true);
+        EXPECT_THAT(std::exchange(services.uploads, {}), ElementsAre(testing::StartsWith("1/5/7/")));
+
+        // Settled: the next start plays the device at once, uploads it and says nothing.
+        EXPECT_TRUE(Restart().bLoad);
+        EXPECT_EQ(std::exchange(services.uploads, {}).size(), 1u);
+        EXPECT_THAT(dialogs.shown, IsEmpty());
+    }
 }
 
 TEST_F(CloudTest, AFirstStartWithoutSignInDoesNotCostThePlayerTheSlot) {

@@ -4,8 +4,10 @@
 #include "battle/run/IngameManager.h"
 #include "core/flow/SceneChangeManager.h"
 #include "core/ui/Dialogs.h"
+#include "engine/ui/Label.h"
 #include "player/ConstUtil.h"
 #include "player/User.h"
+#include "playtest/Screen.h"
 #include "playtest/Town.h"
 #include "town/house/TownAd.h"
 #include "town/hub/PopupUIWnd.h"
@@ -56,17 +58,34 @@ protected:
 TEST_F(AdRewardsTest, TheResultIsPaidASecondTime) {
     Monster_InvenData& hero = user().mMonsterInvenList[0];
     hero.Hp = hero.MaxHp = hero.TouchPower = hero.SwipePower = hero.ShakePower = 100'000;
+    // No rank-up may spend the exp while it is counted.
+    user().needLevelUpExp = std::numeric_limits<int>::max();
+    // What the result's first three rows count.
+    const std::array<int UserData::*, 3> rows = {&UserData::Exp, &UserData::Gold, &UserData::Vorna};
+    const auto row = [&](int index) {
+        const std::string target = "ResultPopup/Popup/back/Grid/Item (" + std::to_string(index) + ")/bg_letter/value";
+        std::string text =
+            playtest::Screen(game.world()).Find(target).at(0).object->GetComponent<engine::Label>()->plainText();
+        std::erase(text, ',');
+        return std::stoi(text);
+    };
     SetOut();
-    int goldBefore = 0;
-    PlayUntil([&] {
-        if (!run().bEnd) goldBefore = user().mUserData.Gold;
-        return run().bEnd;
-    });
+    PlayUntil([&] { return run().bEnd; });
     game.Until("ResultPopup/Popup/Button1");
-    const int goldAfterRun = user().mUserData.Gold;
-    ASSERT_GT(goldAfterRun, goldBefore);
+    game.Wait(6);
+    std::vector<int> shown, held;
+    for (int index = 0; index < 3; ++index) {
+        shown.push_back(row(index));
+        held.push_back(user().mUserData.*rows[index]);
+    }
     Watch("ResultPopup/Popup/Button1");
-    EXPECT_EQ(user().mUserData.Gold - goldAfterRun, goldAfterRun - goldBefore);
+    game.Wait(6);
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_GT(shown[index], 0);
+        EXPECT_EQ(user().mUserData.*rows[index] - held[index], shown[index]);
+        EXPECT_EQ(row(index), 2 * shown[index]);
+    }
     EXPECT_FALSE(game.IsVisible("ResultPopup/Popup/Button1"));
 }
 

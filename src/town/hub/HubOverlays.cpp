@@ -27,6 +27,11 @@ void PopupUIWnd::ShowCommonPopup(const std::string& key, CommonPopupType eCommon
     mCommonPopup->ShowPopup(key, eCommonPopupType);
 }
 
+void PopupUIWnd::ShowMessage(const std::string& key) {
+    RevealForOverlay();
+    mCommonPopup->ShowMessage(key);
+}
+
 void PopupUIWnd::ShowRankUpPopup() {
     RevealForOverlay();
     mRankUpPopup->ShowPopup();

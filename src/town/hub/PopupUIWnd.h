@@ -65,6 +65,7 @@ public:
     // Overlays, shown over whatever is open.
 
     void ShowCommonPopup(const std::string& key, CommonPopupType eCommonPopupType) override;
+    void ShowMessage(const std::string& key) override;
     void ShowRankUpPopup() override;
     void ShowItemGetPopup(int itemId, int count, bool bIsBack, ItemGetPopupType eItemGetPopup) override;
     void ShowItemGetPopup(const std::vector<int>& itemIds, const std::vector<int>& counts, bool bIsBack,

@@ -38,10 +38,24 @@ void CommonPopup::ShowPopup(const std::string& key, CommonPopupType ePopupType) 
     ShowPopup();
 }
 
+void CommonPopup::ShowMessage(const std::string& key) {
+    if (object().activeSelf()) return mWaitingMessages.push_back(key);
+    ShowPopup(key, CommonPopupType::None);
+}
+
+void CommonPopup::ClosePopup() {
+    UIPopup::ClosePopup();
+    if (mWaitingMessages.empty()) return;
+    ShowPopup(mWaitingMessages.front(), CommonPopupType::None);
+    mWaitingMessages.pop_front();
+}
+
 void CommonPopup::ConfirmButton() {
+    // Closing may bring up a message that waited, which has a type of its own.
+    const CommonPopupType answered = eCommonPopupType;
     ClosePopup();
     PopupUIWnd& hub = PopupUIWnd::instance();
-    switch (eCommonPopupType) {
+    switch (answered) {
         case CommonPopupType::None:
             return;
         case CommonPopupType::Warring:

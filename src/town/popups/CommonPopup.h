@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "core/ui/Dialogs.h"
 #include "core/ui/UIPopup.h"
 #include "engine/ui/Label.h"
@@ -11,10 +13,14 @@ public:
     void CreateUIObj() override;
     using UIPopup::ShowPopup;
     void ShowPopup(const std::string& key, CommonPopupType ePopupType);
+    /// A message with only the confirm button. Shown over another, it waits for that one to close, so neither is lost.
+    void ShowMessage(const std::string& key);
+    void ClosePopup() override;
     void CancelButton() { ClosePopup(); }
     void ConfirmButton();
 
 private:
+    std::deque<std::string> mWaitingMessages;
     engine::Ref<engine::Label> mExplainLabel;
     engine::Ref<engine::GameObject> mConfirmButton;
     engine::Ref<engine::GameObject> mCancelButton;
