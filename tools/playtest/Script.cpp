@@ -94,6 +94,13 @@ void Autoplay(Line& line) {
     RunAutoplay(line.driver, rank, line.output, furthest);
 }
 
+/// The same at a player's pace, and at Easy alone.
+void Pace(Line& line) {
+    const int rank = static_cast<int>(line.words.Number());
+    const int furthest = line.words.empty() ? kLastRegion : RegionNumber(line.words.Word());
+    RunAutoplay(line.driver, rank, line.output, furthest, Fighting::AtAPlayersPace, 0);
+}
+
 constexpr std::pair<std::string_view, void (*)(Line&)> kCommands[] = {
     {"device", Device},
     {"set", SetFlag},
@@ -113,6 +120,7 @@ constexpr std::pair<std::string_view, void (*)(Line&)> kCommands[] = {
     {"shot", [](Line& line) { line.driver.Shot(line.words.Text()); }},
     {"monkey", [](Line& line) { RunMonkey(line.driver, static_cast<int>(line.words.Number()), line.output); }},
     {"autoplay", Autoplay},
+    {"pace", Pace},
 };
 
 }  // namespace
