@@ -61,6 +61,7 @@ TEST_F(Ledger, TouchesCountForThePlayerAndTheTeamsAttacksForTheTeam) {
     }
     EXPECT_GT(ledger().player, 0);
     EXPECT_EQ(ledger().player, hpBefore - hp());
+    EXPECT_EQ(ledger().touches, ledger().player);
     EXPECT_EQ(ledger().team, 0);
 
     const long player = ledger().player;

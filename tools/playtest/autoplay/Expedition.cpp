@@ -49,6 +49,7 @@ public:
             if (!mHands.ClearPopup()) Move(run);
         }
         mResult.playerDamage = Ledger().player - before.player;
+        mResult.touchDamage = Ledger().touches - before.touches;
         mResult.teamDamage = Ledger().team - before.team;
         return mResult;
     }

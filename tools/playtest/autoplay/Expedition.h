@@ -37,6 +37,7 @@ struct RunResult {
     std::string fights;
     /// The health that the wild monsters lost to the player's own hits, and to the team's.
     long playerDamage = 0;
+    long touchDamage = 0;
     long teamDamage = 0;
 };
 

@@ -28,6 +28,7 @@ public:
         const long lost = std::max(before - std::max(mHp, 0), 0);
         DamageLedger& ledger = world().Slot<DamageLedger>();
         (ledger.playerStriking ? ledger.player : ledger.team) += lost;
+        if (ledger.playerStriking && eAttackType == DamageType::Touch) ledger.touches += lost;
     }
 };
 

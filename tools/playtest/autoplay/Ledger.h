@@ -9,6 +9,8 @@ namespace playtest {
 /// hit took counts, so the blow that ends a fight counts for what was left.
 struct DamageLedger {
     long player = 0;
+    /// The part of the player's that touches took.
+    long touches = 0;
     long team = 0;
     /// The player's hits all land while the run loop takes its turn in a frame, and nothing else does then.
     bool playerStriking = false;

@@ -22,6 +22,8 @@ double Median(std::vector<double> values) {
     return (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2;
 }
 
+double Percent(long part, long whole) { return whole > 0 ? 100.0 * double(part) / double(whole) : 0.0; }
+
 }  // namespace
 
 const char* RegionName(int region) { return kRegionNames.at(region - 1); }
@@ -48,12 +50,13 @@ void Report::AddRun(Destination destination, bool outgrown, const RunResult& res
     tally.mostFallen = std::max(tally.mostFallen, result.mostFallen);
     tally.firstFights = (tally.firstFights + result.fights).substr(0, kFightsListed);
     tally.playerDamage += result.playerDamage;
+    tally.touchDamage += result.touchDamage;
     tally.teamDamage += result.teamDamage;
 }
 
 void Report::Print(std::ostream& output) const {
     for (const auto& [milestone, when] : mMilestones) {
-        output << fmt::format("{:<20} {:6.0f} min  day {:3}  team power {:3}  gold {:7}  Vorna {:5}\n", milestone,
+        output << fmt::format("{:<24} {:6.0f} min  day {:3}  team power {:3}  gold {:7}  Vorna {:5}\n", milestone,
                               when.secondsPlayed / 60, when.day, when.teamPower, when.gold, when.vorna);
     }
     for (const auto& [key, tally] : mTallies) {
@@ -61,11 +64,11 @@ void Report::Print(std::ostream& output) const {
         const long damage = tally.playerDamage + tally.teamDamage;
         output << fmt::format(
             "{:<9} {:<6} {:4} runs {:4} won  median fight {:4.1f} s  fights {:4} won {:3} lost, first {:<8}  "
-            "fell {:4.2f} a fight, at most {}  player's hits {:3.0f}%{}\n",
+            "fell {:4.2f} a fight, at most {}  player's hits {:3.0f}% (touches {:3.0f}%){}\n",
             RegionName(destination.region), kDifficultyNames.at(destination.difficulty), tally.runs, tally.wins,
             Median(tally.fightSeconds), tally.fightsWon, tally.fightsLost, tally.firstFights,
             tally.fightSeconds.empty() ? 0.0 : double(tally.fallen) / double(tally.fightSeconds.size()),
-            tally.mostFallen, damage > 0 ? 100.0 * double(tally.playerDamage) / double(damage) : 0.0,
+            tally.mostFallen, Percent(tally.playerDamage, damage), Percent(tally.touchDamage, damage),
             outgrown ? "  (outgrown)" : "");
     }
     output.flush();

@@ -39,6 +39,7 @@ private:
         int mostFallen = 0;
         std::string firstFights;
         long playerDamage = 0;
+        long touchDamage = 0;
         long teamDamage = 0;
     };
 
