@@ -88,10 +88,11 @@ void Print(Line& line) {
     line.output.flush();
 }
 
-void Autoplay(Line& line) {
+/// A rank to play to, and the furthest region to go to.
+void PlayCareer(Line& line, Fighting fighting, int hardest) {
     const int rank = static_cast<int>(line.words.Number());
     const int furthest = line.words.empty() ? kLastRegion : RegionNumber(line.words.Word());
-    RunAutoplay(line.driver, rank, line.output, furthest);
+    RunAutoplay(line.driver, rank, line.output, furthest, fighting, hardest);
 }
 
 constexpr std::pair<std::string_view, void (*)(Line&)> kCommands[] = {
@@ -112,7 +113,9 @@ constexpr std::pair<std::string_view, void (*)(Line&)> kCommands[] = {
     {"print", Print},
     {"shot", [](Line& line) { line.driver.Shot(line.words.Text()); }},
     {"monkey", [](Line& line) { RunMonkey(line.driver, static_cast<int>(line.words.Number()), line.output); }},
-    {"autoplay", Autoplay},
+    {"autoplay", [](Line& line) { PlayCareer(line, Fighting::Briskly, kHardest); }},
+    // At a player's pace, and at Easy alone.
+    {"pace", [](Line& line) { PlayCareer(line, Fighting::AtAPlayersPace, 0); }},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "data/GExcelTableManager.h"
 #include "player/User.h"
@@ -25,7 +26,8 @@ const UserData& Profile() { return User::instance().mUserData; }
 /// One player's days: runs and chores in turn.
 class Career {
 public:
-    Career(Driver& driver, int furthest) : mHands(driver), mFurthest(furthest) {}
+    Career(Driver& driver, int furthest, Fighting fighting, int hardest)
+        : mHands(driver), mFurthest(furthest), mFighting(fighting), mHardest(hardest) {}
 
     void PlayTo(int rank) {
         GoHome(mHands);
@@ -60,17 +62,20 @@ private:
     }
 
     void Explore() {
-        const Destination destination = PlanRun(mRuns % 2 == 1, mDefeats, mFurthest);
+        const Destination destination = PlanRun(mRuns % 2 == 1, mDefeats, mFurthest, mHardest);
         const bool outOfHearts = Profile().Heart <= destination.difficulty;
         if (outOfHearts) Mark("first out of hearts");
         if (outOfHearts || mHands.seconds() - mDayStart >= kPlayedPerDay) Sleep();
 
         const bool outgrown = destination.region < std::min(NewestRegion(), mFurthest);
         SetOut(mHands, destination);
-        const RunResult result = PlayRun(mHands);
+        const RunResult result = PlayRun(mHands, mFighting);
         ForgetSounds();
         mReport.AddRun(destination, outgrown, result);
         if (mRuns == 0) Mark(result.won ? "first run won" : "first run lost");
+        if (mRegionsRun.insert(destination.region).second) {
+            Mark(fmt::format("first {} run {}", RegionName(destination.region), result.won ? "won" : "lost"));
+        }
         ++mRuns;
         mDefeats = result.won ? 0 : mDefeats + 1;
         if (mDefeats > kMostDefeatsInARow) throw Failure("the team cannot win any run");
@@ -107,11 +112,14 @@ private:
 
     Hands mHands;
     const int mFurthest;
+    const Fighting mFighting;
+    const int mHardest;
     Report mReport;
     double mDayStart = 0;
     int mDay = 1;
     int mRuns = 0;
     int mDefeats = 0;
+    std::set<int> mRegionsRun;
     // As far as they have been reported.
     int mRank = 0;
     int mRegion = 0;
@@ -119,9 +127,9 @@ private:
 
 }  // namespace
 
-void RunAutoplay(Driver& driver, int rank, std::ostream& output, int furthest) {
+void RunAutoplay(Driver& driver, int rank, std::ostream& output, int furthest, Fighting fighting, int hardest) {
     if (!driver.running()) driver.Start();
-    Career career(driver, furthest);
+    Career career(driver, furthest, fighting, hardest);
     try {
         career.PlayTo(rank);
     } catch (const Failure&) {

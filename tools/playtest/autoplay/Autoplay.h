@@ -12,7 +12,9 @@ namespace playtest {
 ///
 /// It plays 45 minutes a day, or until the hearts are gone, and never watches an ad. It reads the game's state to
 /// decide, but acts only by taps, slides, shakes and the back key. It goes no further than the region `furthest`,
-/// from 1, which is how a region is measured at the ranks after the next one opens.
-void RunAutoplay(Driver& driver, int rank, std::ostream& output, int furthest = kLastRegion);
+/// from 1, which is how a region is measured at the ranks after the next one opens, and no harder than `hardest`,
+/// from 0.
+void RunAutoplay(Driver& driver, int rank, std::ostream& output, int furthest = kLastRegion,
+                 Fighting fighting = Fighting::Briskly, int hardest = kHardest);
 
 }  // namespace playtest

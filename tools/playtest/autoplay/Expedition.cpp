@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "battle/combat/BattleCalculator.h"
 #include "battle/combat/Monster.h"
 #include "battle/run/GameManager.h"
 #include "battle/run/IngameManager.h"
 #include "player/User.h"
+#include "playtest/autoplay/Ledger.h"
 
 namespace playtest {
 namespace {
@@ -18,6 +21,8 @@ constexpr double kLongestRunSeconds = 3600;
 constexpr float kSlideRunUp = 20;
 /// Slides end this far to either side of its middle in turn, since one that ends where the last did is no hit.
 constexpr float kSlideSwing = 60;
+/// At a player's pace a slide follows a touch on the middle, so it ends further out than the slide distance.
+constexpr float kSlideReach = 100;
 
 /// The kind of hit that the monster's defences stop least.
 DamageType BestHit(const IngameManager& run, const Monster& wild) {
@@ -32,16 +37,20 @@ DamageType BestHit(const IngameManager& run, const Monster& wild) {
 /// One run, a move at a time.
 class Expedition {
 public:
-    explicit Expedition(Hands& hands) : mHands(hands), mDriver(hands.driver()) {}
+    Expedition(Hands& hands, Fighting fighting) : mHands(hands), mDriver(hands.driver()), mFightingStyle(fighting) {}
 
     RunResult Play() {
+        const DamageLedger before = Ledger();
         const double deadline = mHands.seconds() + kLongestRunSeconds;
         for (mHands.Rest(); mDriver.world().sceneName() == "GameScene"; mHands.Rest()) {
             if (mHands.seconds() > deadline) throw Failure("this run does not end:\n" + mDriver.DescribeScreen());
             IngameManager& run = *GameManager::instance().mIngameManager;
-            TimeFight(run.GetCurrentState() == eBattleState::Battle);
+            TimeFight(run);
             if (!mHands.ClearPopup()) Move(run);
         }
+        mResult.playerDamage = Ledger().player - before.player;
+        mResult.touchDamage = Ledger().touches - before.touches;
+        mResult.teamDamage = Ledger().team - before.team;
         return mResult;
     }
 
@@ -57,15 +66,30 @@ private:
         } else if (run.GetCurrentState() == eBattleState::EggBattle) {
             mDriver.Shake();
         } else if (run.GetCurrentState() == eBattleState::Battle && run.mMonster->IsFighting()) {
+            if (mFightingStyle == Fighting::AtAPlayersPace) return StrikeAtAPlayersPace(run);
             if (!UseSkill(run)) Strike(run);
         }
     }
 
-    void TimeFight(bool fighting) {
+    DamageLedger& Ledger() { return mDriver.world().Slot<DamageLedger>(); }
+
+    void TimeFight(IngameManager& run) {
+        const bool fighting = run.GetCurrentState() == eBattleState::Battle;
         if (fighting == mFighting) return;
         mFighting = fighting;
-        if (fighting) mFightStart = mHands.seconds();
-        if (!fighting) mResult.fightSeconds.push_back(mHands.seconds() - mFightStart);
+        const int living = static_cast<int>(run.mAllyMonsterIndexList.size());
+        if (fighting) {
+            mFightStart = mHands.seconds();
+            mLivingAtStart = living;
+            return;
+        }
+        mResult.fallen += mLivingAtStart - living;
+        mResult.mostFallen = std::max(mResult.mostFallen, mLivingAtStart - living);
+        mResult.fightSeconds.push_back(mHands.seconds() - mFightStart);
+        const char outcome = run.mMonster->GetCurrentHp() <= 0 ? 'W' : run.IsPartyDown() ? 'L' : 'F';
+        mResult.fightsWon += outcome == 'W';
+        mResult.fightsLost += outcome == 'L';
+        mResult.fights += outcome;
     }
 
     /// The living members take turns.
@@ -88,11 +112,28 @@ private:
         }
     }
 
+    /// A touch on every beat, a shake on the first of each second and a slide on the third; a skill that is ready
+    /// takes the place of a touch.
+    void StrikeAtAPlayersPace(const IngameManager& run) {
+        const int beat = mBeats++ % Hands::kMovesPerSecond;
+        const engine::Rect body = AreaOf(run.mMonster->object());
+        if (!UseSkill(run)) mDriver.Tap(body.center());
+        if (beat == 0) mDriver.Shake();
+        if (beat == 2) {
+            mSwing = -mSwing;
+            const float reach = std::copysign(kSlideReach, mSwing);
+            mDriver.Drag({body.min.x - kSlideRunUp, body.center().y}, body.center() + Vec2{reach, 0}, 0);
+        }
+    }
+
     Hands& mHands;
     Driver& mDriver;
+    const Fighting mFightingStyle;
     RunResult mResult;
+    int mBeats = 0;
     bool mFighting = false;
     double mFightStart = 0;
+    int mLivingAtStart = 0;
     std::size_t mSkillsUsed = 0;
     float mSwing = kSlideSwing;
 };
@@ -100,6 +141,7 @@ private:
 }  // namespace
 
 void SetOut(Hands& hands, Destination destination) {
+    KeepDamageLedger(hands.driver().world());
     hands.Press("ExploreBtn");
     hands.Press(fmt::format("Button_{}", destination.region));
     hands.Press(fmt::format("DifficultyPopup/PopupBack/Top/Button ({})", destination.difficulty));
@@ -107,6 +149,6 @@ void SetOut(Hands& hands, Destination destination) {
     hands.Await("the run", [&] { return hands.driver().world().sceneName() == "GameScene"; });
 }
 
-RunResult PlayRun(Hands& hands) { return Expedition(hands).Play(); }
+RunResult PlayRun(Hands& hands, Fighting fighting) { return Expedition(hands, fighting).Play(); }
 
 }  // namespace playtest

@@ -121,7 +121,7 @@ int NewestRegion() {
     }));
 }
 
-Destination PlanRun(bool mayGather, int defeats, int furthest) {
+Destination PlanRun(bool mayGather, int defeats, int furthest, int hardest) {
     Destination destination{std::min(NewestRegion(), furthest), 0};
     for (const int member : Members()) {
         // The six common types are numbered as their regions.
@@ -131,9 +131,9 @@ Destination PlanRun(bool mayGather, int defeats, int furthest) {
         }
     }
     const int rank = ConstUtil::GetUserRank();
-    const int hardest = (rank >= DesignerConfig::Whole(ConfigRow::NormalUnlockRank)) +
-                        (rank >= DesignerConfig::Whole(ConfigRow::HardUnlockRank));
-    int& difficulty = destination.difficulty = hardest - defeats;
+    const int open = (rank >= DesignerConfig::Whole(ConfigRow::NormalUnlockRank)) +
+                     (rank >= DesignerConfig::Whole(ConfigRow::HardUnlockRank));
+    int& difficulty = destination.difficulty = std::min(open, hardest) - defeats;
     if (difficulty < 0) destination.region = std::max(destination.region + std::exchange(difficulty, 0), 1);
     while (TeamHealth() < kHealthNeeded[difficulty]) --difficulty;
     return destination;

@@ -35,7 +35,7 @@ std::optional<Evolution> PlanEvolution();
 /// The highest region that is open.
 int NewestRegion();
 /// The newest region up to `furthest`, or with `mayGather` one whose material an evolution waits for; and as hard as
-/// the team can bear, which is less after `defeats` lost runs in a row.
-Destination PlanRun(bool mayGather, int defeats, int furthest);
+/// the team can bear, which is less after `defeats` lost runs in a row, and no harder than `hardest`.
+Destination PlanRun(bool mayGather, int defeats, int furthest, int hardest);
 
 }  // namespace playtest

@@ -13,12 +13,16 @@ namespace {
 
 constexpr std::array kRegionNames{"Grassland", "Beach", "Jungle", "Sky", "Ice", "Volcano"};
 constexpr std::array kDifficultyNames{"Easy", "Normal", "Hard"};
+/// How many fights of a region and difficulty are listed one by one, as 'W' won, 'L' lost and 'F' fled.
+constexpr std::size_t kFightsListed = 8;
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
     return (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2;
 }
+
+double Percent(long part, long whole) { return whole > 0 ? 100.0 * double(part) / double(whole) : 0.0; }
 
 }  // namespace
 
@@ -40,18 +44,32 @@ void Report::AddRun(Destination destination, bool outgrown, const RunResult& res
     ++tally.runs;
     tally.wins += result.won;
     tally.fightSeconds.insert(tally.fightSeconds.end(), result.fightSeconds.begin(), result.fightSeconds.end());
+    tally.fightsWon += result.fightsWon;
+    tally.fightsLost += result.fightsLost;
+    tally.fallen += result.fallen;
+    tally.mostFallen = std::max(tally.mostFallen, result.mostFallen);
+    tally.firstFights = (tally.firstFights + result.fights).substr(0, kFightsListed);
+    tally.playerDamage += result.playerDamage;
+    tally.touchDamage += result.touchDamage;
+    tally.teamDamage += result.teamDamage;
 }
 
 void Report::Print(std::ostream& output) const {
     for (const auto& [milestone, when] : mMilestones) {
-        output << fmt::format("{:<20} {:6.0f} min  day {:3}  team power {:3}  gold {:7}  Vorna {:5}\n", milestone,
+        output << fmt::format("{:<24} {:6.0f} min  day {:3}  team power {:3}  gold {:7}  Vorna {:5}\n", milestone,
                               when.secondsPlayed / 60, when.day, when.teamPower, when.gold, when.vorna);
     }
     for (const auto& [key, tally] : mTallies) {
         const auto& [outgrown, destination] = key;
-        output << fmt::format("{:<9} {:<6} {:4} runs {:4} won  median fight {:4.1f} s{}\n",
-                              RegionName(destination.region), kDifficultyNames.at(destination.difficulty), tally.runs,
-                              tally.wins, Median(tally.fightSeconds), outgrown ? "  (outgrown)" : "");
+        const long damage = tally.playerDamage + tally.teamDamage;
+        output << fmt::format(
+            "{:<9} {:<6} {:4} runs {:4} won  median fight {:4.1f} s  fights {:4} won {:3} lost, first {:<8}  "
+            "fell {:4.2f} a fight, at most {}  player's hits {:3.0f}% (touches {:3.0f}%){}\n",
+            RegionName(destination.region), kDifficultyNames.at(destination.difficulty), tally.runs, tally.wins,
+            Median(tally.fightSeconds), tally.fightsWon, tally.fightsLost, tally.firstFights,
+            tally.fightSeconds.empty() ? 0.0 : double(tally.fallen) / double(tally.fightSeconds.size()),
+            tally.mostFallen, Percent(tally.playerDamage, damage), Percent(tally.touchDamage, damage),
+            outgrown ? "  (outgrown)" : "");
     }
     output.flush();
 }

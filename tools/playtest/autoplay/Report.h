@@ -33,6 +33,14 @@ private:
         int runs = 0;
         int wins = 0;
         std::vector<double> fightSeconds;
+        int fightsWon = 0;
+        int fightsLost = 0;
+        int fallen = 0;
+        int mostFallen = 0;
+        std::string firstFights;
+        long playerDamage = 0;
+        long touchDamage = 0;
+        long teamDamage = 0;
     };
 
     std::vector<std::pair<std::string, When>> mMilestones;
@@ -40,6 +48,7 @@ private:
 };
 
 inline constexpr int kLastRegion = 6;
+inline constexpr int kHardest = 2;
 
 /// "Grassland" for 1.
 const char* RegionName(int region);
