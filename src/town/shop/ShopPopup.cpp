@@ -39,7 +39,8 @@ std::optional<ShelfPlace> FindShelfPlace(const TableData_Shop& shop, const Table
     std::optional<ShelfPlace> found;
     for (int tab = 0; tab < kTabCount && !found; ++tab) {
         const TableData_Shop::List* rows = shop.TryGetDataListById(tab + 1);
-        for (const TData_Shop* row : rows ? *rows : TableData_Shop::List{}) {
+        if (!rows) continue;
+        for (const TData_Shop* row : *rows) {
             const TData_Goods* sold = goods.TryGetData(row->GoodsID);
             if (!sold || std::ranges::find(itemIds, sold->ItemID) == itemIds.end()) continue;
             const ShelfPlace place{tab, row->DisplayLine - 1};
