@@ -166,11 +166,16 @@ TEST_F(GrantsTest, AMonsterGrowsByItsRowUpToLevel30) {
     EXPECT_EQ(user().mAchieveData.dailyMonsterLevelupAchieveData, 29);
 }
 
-TEST_F(GrantsTest, TheBookShowsEveryTameKindFullyGrownButWithItsBaseHp) {
+TEST_F(GrantsTest, TheBookShowsEveryTameKindFullyGrownHitPointsIncluded) {
     const auto& pages = Start().mMonsterBookData.mMonsterBookList;
     ASSERT_EQ(pages.size(), 5u);
-    EXPECT_THAT((std::array{pages[4].Id, pages[4].Lv, pages[4].SkillLv, pages[4].MaxHp, pages[4].TouchPower}),
-                ElementsAre(8101, 30, 5, 100, 79));
+    EXPECT_THAT((std::array{pages[4].Id, pages[4].Lv, pages[4].SkillLv, pages[4].TouchPower}),
+                ElementsAre(8101, 30, 5, 79));
+    // Hit points by the growth rule at the top level, as a monster raised there has them: 100 + (int)(12.7 x 29).
+    Monster_InvenData raised = Monster_InvenData::Create(8101, 1, 1);
+    while (raised.Lv < 30) raised.LevelUp();
+    EXPECT_THAT((std::array{pages[4].MaxHp, pages[4].Hp}), ElementsAre(468, 468));
+    EXPECT_EQ(pages[4].MaxHp, raised.MaxHp);
 }
 
 }  // namespace

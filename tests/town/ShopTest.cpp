@@ -40,6 +40,22 @@ protected:
     }
 };
 
+TEST(ShelfPlace, IsTheFirstTabThenTheHighestLineThatSellsOneOfTheItems) {
+    TableData_Goods goods;
+    goods.SetRows({{.GoodsID = 1, .ItemID = 401}, {.GoodsID = 2, .ItemID = 402}, {.GoodsID = 3, .ItemID = 403}});
+    TableData_Shop shop;
+    shop.SetRows({{.ShopID = 2, .GoodsID = 3, .DisplayLine = 1},
+                  {.ShopID = 2, .GoodsID = 2, .DisplayLine = 7},
+                  {.ShopID = 2, .GoodsID = 1, .DisplayLine = 4},
+                  {.ShopID = 3, .GoodsID = 1, .DisplayLine = 1},
+                  {.ShopID = 3, .GoodsID = 9, .DisplayLine = 2}});
+    const auto placeOf = [&](std::initializer_list<int> items) { return FindShelfPlace(shop, goods, items); };
+    EXPECT_EQ(placeOf({401, 402}), (ShelfPlace{.tab = 1, .line = 3}));
+    EXPECT_EQ(placeOf({402}), (ShelfPlace{.tab = 1, .line = 6}));
+    EXPECT_EQ(placeOf({404}), std::nullopt);
+    EXPECT_EQ(placeOf({}), std::nullopt);
+}
+
 TEST(BuyCount, HalvesGoToTheEvenCountAndNeverBelowOne) {
     EXPECT_EQ(CountAtSlider(0.5F, 5), 2);
     EXPECT_EQ(CountAtSlider(0.5F, 7), 4);

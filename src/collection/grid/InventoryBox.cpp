@@ -95,6 +95,7 @@ void InventoryBox::OnClick() {
 
 void InventoryBox::ShowEffect() { StartRoutine(GlowRoutine()); }
 
+// The card goes with its monster, and leaves the empty slot behind until the grid is drawn again.
 Routine InventoryBox::GlowRoutine() {
     mLightBox->color.a = 0;
     mLightBox->SetActive(true);
@@ -102,6 +103,7 @@ Routine InventoryBox::GlowRoutine() {
         const float step = world().deltaTime();
         mLightBox->color.a += step / kGlowRiseSeconds;
         mFace->FadeBy(step);
+        mBox->color.a = 1 - mFace->opacity();
         mOutBox->color.a -= step;
         co_await NextFrame();
     }

@@ -1,5 +1,7 @@
 #include "collection/info/MonsterFace.h"
 
+#include <algorithm>
+
 #include "battle/widgets/EvolutionStar.h"
 #include "player/ConstUtil.h"
 #include "player/records/Monster_InvenData.h"
@@ -54,6 +56,7 @@ void MonsterFace::Load(const Attributes&) {
 }
 
 void MonsterFace::Show(const FaceLook& look) {
+    object().alpha = 1;
     mBackdrop->SetActive(look.silhouette);
     mIcon->SetSprite(look.icon);
     mIcon->color = look.silhouette ? kBlack : kWhite;
@@ -84,8 +87,6 @@ void MonsterFace::ShowFooter(const FaceLook& look) {
     }
 }
 
-void MonsterFace::FadeBy(float alpha) {
-    mIcon->color.a -= alpha;
-    mStar->color.a -= alpha;
-    mLevel->color.a -= alpha;
-}
+void MonsterFace::FadeBy(float alpha) { object().alpha = std::max(object().alpha - alpha, 0.0f); }
+
+float MonsterFace::opacity() const { return object().alpha; }

@@ -31,8 +31,9 @@ public:
 
     void Show(const FaceLook& look);
     void Show(const Monster_InvenData& monster) { Show(FaceOf(monster)); }
-    /// Fades the portrait, star and level, until the next `Show`.
+    /// Fades the whole card, frame and marks included, until the next `Show`.
     void FadeBy(float alpha);
+    float opacity() const;
 
     void Load(const engine::Attributes&) override;
 

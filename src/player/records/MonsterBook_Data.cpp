@@ -21,11 +21,9 @@ void MonsterBook_Data::BuildPages() {
     mMonsterBookList.clear();
     for (const TData_Monster& row : table.arrayData) {
         if (row.IsWild) continue;
-        Monster_InvenData page =
-            Monster_InvenData::Create(row.ItemID, MaxLevel::MonsterMaxLevel, MaxLevel::SkillMaxLevel);
-        // The book shows grown powers beside the base hit points.
-        page.MaxHp = page.Hp = table.Require(row.ItemID).Hp;
-        mMonsterBookList.push_back(page);
+        // A fully grown reference: its hit points grow to the top level by the same rule as its powers.
+        mMonsterBookList.push_back(
+            Monster_InvenData::Create(row.ItemID, MaxLevel::MonsterMaxLevel, MaxLevel::SkillMaxLevel));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -106,8 +107,8 @@ public:
 
     // The town's screens.
 
-    /// Opens on tab `n`, or on the first when `n` is negative.
-    void ShowShopPopup(int n);
+    /// Opens on tab `n`, or on the first when `n` is negative; then turns to the line that sells one of `goodsFor`.
+    void ShowShopPopup(int n, std::span<const int> goodsFor = {});
     void ShowToolInventoryPopup();
     void ShowUseItemInventoryPopup();
     void ShowAchievePopup();

@@ -22,7 +22,7 @@
 #include "town/tools/ToolPopup.h"
 #include "town/tools/UseItemPopup.h"
 
-void PopupUIWnd::ShowShopPopup(int n) {
+void PopupUIWnd::ShowShopPopup(int n, std::span<const int> goodsFor) {
     if (UpgradeManager::instance().bIsUpgrade) return;
     if (mHatchPopup->isActiveAndEnabled()) return;
     OpenTitled("UI_Main_Button_Shop");
@@ -30,6 +30,7 @@ void PopupUIWnd::ShowShopPopup(int n) {
     mOfferwallButtonName->SetText(ConstUtil::GetLocaleText("UI_Public_Button_FreeCash"));
     Open(*mShopPopup);
     if (n >= 0) mShopPopup->MoveTab(n);
+    if (!goodsFor.empty()) mShopPopup->MoveToGoods(goodsFor);
     mChanceNotiButton->SetActive(true);
     mOfferwallButton->SetActive(true);
 }

@@ -1,5 +1,6 @@
 #include "town/popups/CommonPopup.h"
 
+#include "data/ItemIds.h"
 #include "town/hub/MainUIWnd.h"
 #include "town/hub/PopupUIWnd.h"
 
@@ -9,6 +10,8 @@ constexpr float kButtonY = -100;
 constexpr float kButtonSpread = 100;
 constexpr int kCurrencyTab = 0;
 constexpr int kItemTab = 1;
+/// What the hatching stands take, which the offer to visit the shop leads to.
+constexpr int kHatchingTools[] = {ItemIds::kOldHatchBox, ItemIds::kNewHatchBox};
 
 }  // namespace
 
@@ -64,7 +67,7 @@ void CommonPopup::ConfirmButton() {
             hub.ShowShopPopup(kCurrencyTab);
             break;
         case CommonPopupType::AutoHatch:
-            hub.ShowShopPopup(kItemTab);
+            hub.ShowShopPopup(kItemTab, kHatchingTools);
             break;
         case CommonPopupType::Team:
             hub.ShowTeamInfoPopup();

@@ -1,10 +1,13 @@
 #include "town/shop/ShopPopup.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/IData.h"
 #include "core/helpers/Prefabs.h"
 #include "data/GExcelTableManager.h"
+#include "engine/ui/Collider.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -30,6 +33,22 @@ constexpr TabLook kSelectedTab{"btn_shop_tap1", {220, 95}, 48, engine::Color::By
 constexpr TabLook kOtherTab{"btn_shop_tap2", {220, 82}, 38, kWhite, engine::Color::Bytes(4, 103, 85)};
 
 }  // namespace
+
+std::optional<ShelfPlace> FindShelfPlace(const TableData_Shop& shop, const TableData_Goods& goods,
+                                         std::span<const int> itemIds) {
+    std::optional<ShelfPlace> found;
+    for (int tab = 0; tab < kTabCount && !found; ++tab) {
+        const TableData_Shop::List* rows = shop.TryGetDataListById(tab + 1);
+        if (!rows) continue;
+        for (const TData_Shop* row : *rows) {
+            const TData_Goods* sold = goods.TryGetData(row->GoodsID);
+            if (!sold || std::ranges::find(itemIds, sold->ItemID) == itemIds.end()) continue;
+            const ShelfPlace place{tab, row->DisplayLine - 1};
+            if (!found || place.line < found->line) found = place;
+        }
+    }
+    return found;
+}
 
 void ShopPopup::Declare(engine::Handlers<ShopPopup>& handlers) { handlers.Add("OnClickTab", &ShopPopup::OnClickTab); }
 
@@ -67,6 +86,30 @@ void ShopPopup::MoveTab(int n) {
     DrawTabs(n);
     FillShelf(n);
     mScrollView->ResetPosition();
+}
+
+void ShopPopup::MoveToGoods(std::span<const int> itemIds) {
+    const std::optional<ShelfPlace> place = FindShelfPlace(Tables().mShopTable, Tables().mGoodsTable, itemIds);
+    if (!place) return;
+    MoveTab(place->tab);
+    ScrollToLine(place->line);
+}
+
+void ShopPopup::ScrollToLine(int line) {
+    // The top of the line's cards, in the scroll view's own space, where its view and content are measured.
+    const engine::Transform toView = mScrollView->object().worldTransform().Inverse();
+    std::optional<float> top;
+    for (int place = 0; place < kCardsPerLine; ++place) {
+        const ShopItem& card = *mShopItemList.at(line * kCardsPerLine + place);
+        const auto* collider = card.object().GetComponent<engine::Collider>();
+        if (!card.object().activeSelf() || !collider) continue;
+        const float cardTop = (toView * card.object().worldTransform()).Bounds(collider->area()).max.y;
+        top = std::max(top.value_or(cardTop), cardTop);
+    }
+    if (!top) return;
+    // The line goes to the top with the room the view keeps above its first line, as far as the content reaches.
+    mScrollView->MoveRelative({0, mScrollView->area().max.y - *top - mScrollView->padding().y});
+    mScrollView->RestrictWithinBounds();
 }
 
 void ShopPopup::OnClickTab(const IData& tab) { MoveTab(tab.iData()); }
