@@ -61,9 +61,16 @@ TEST(FrameDiff, EachKindOfChangeDamagesOnlyWhereItDraws) {
         {"a tint in the middle", [](auto& rows) { rows[5].color.a = 200; }, {RowDamage(5)}},
         {"a blend", [](auto& rows) { rows[4].blend = Blend::Additive; }, {RowDamage(4)}},
         {"a texture", [](auto& rows) { rows[3].texture = 2; }, {RowDamage(3)}},
-        {"a clip", [](auto& rows) { rows[6].clip = PixelRect{0, 0, 720, 720}; }, {RowDamage(6)}},
+        {"a clip",
+         [](auto& rows) {
+             rows[6].clip = PixelRect{0, 0, 720, 720};
+         },
+         {RowDamage(6)}},
         {"a move", [](auto& rows) { rows[2].at.x += 50; }, {{99, 299, 451, 341}}},
-        {"an insertion", [](auto& rows) { rows.insert(rows.begin() + 4, Quad{{500, 600, 20, 20}}); },
+        {"an insertion",
+         [](auto& rows) {
+             rows.insert(rows.begin() + 4, Quad{{500, 600, 20, 20}});
+         },
          {{499, 599, 521, 621}}},
         {"a removal", [](auto& rows) { rows.erase(rows.begin() + 7); }, {RowDamage(7)}},
         // Kept in order, one of two quads that trade places must be drawn again in each of their places.
@@ -168,13 +175,24 @@ TEST(FrameDiff, OutsideTheDamageEveryPixelIsDrawnByTheSameQuadsInOrder) {
         std::vector<std::vector<int>> longest(a.size() + 1, std::vector<int>(b.size() + 1));
         for (std::size_t i = 1; i <= a.size(); ++i) {
             for (std::size_t j = 1; j <= b.size(); ++j) {
-                longest[i][j] = a[i - 1] == b[j - 1] ? longest[i - 1][j - 1] + 1
-                                                     : std::max(longest[i - 1][j], longest[i][j - 1]);
+                longest[i][j] =
+                    a[i - 1] == b[j - 1] ? longest[i - 1][j - 1] + 1 : std::max(longest[i - 1][j], longest[i][j - 1]);
             }
         }
         const std::size_t leftOut = a.size() + b.size() - 2 * std::size_t(longest[a.size()][b.size()]);
         EXPECT_LE(damage.rectangles().size(), leftOut) << "trial " << trial;
     }
+}
+
+TEST(FrameDiff, DamageGrowsToWholeCellsOfAGridThatMayStartOutsideTheFrame) {
+    std::vector<Quad> moved = Rows();
+    moved[0].at = {100, 100, 10, 10};
+    moved[9].at = {0, 1270, 10, 10};
+    std::vector<Quad> before = Rows();
+    before[0].at = moved[0].at;
+    const DamageArea damage = Damage(Frame(before), Frame(moved), {.cell = 64, .originX = -8, .originY = 0});
+    EXPECT_EQ(damage.rectangles(), (std::vector<PixelRect>{{56, 960, 440, 1088}, {0, 1216, 56, 1280}}))
+        << "the old row and the new corner, each in cells that start at x = 56 + 64 n";
 }
 
 TEST(DamageArea, KeepsAFewDisjointRectanglesMergingThoseThatWasteLeast) {

@@ -97,7 +97,8 @@ std::optional<Matching> Align(std::size_t n, std::size_t m, int mostEdits, const
                     fromY = fromX - fromK;
                     // The diagonal run after the edit starts one beyond where the edit landed.
                     const int landX = cameDown ? fromX : fromX + 1, landY = landX - k;
-                    while (x > landX && y > landY) matching.beforeMatched[--x] = true, matching.afterMatched[--y] = true;
+                    while (x > landX && y > landY)
+                        matching.beforeMatched[--x] = true, matching.afterMatched[--y] = true;
                     x = fromX;
                     y = fromY;
                 } else {
@@ -110,9 +111,17 @@ std::optional<Matching> Align(std::size_t n, std::size_t m, int mostEdits, const
     return std::nullopt;
 }
 
-PixelRect Grown(const PixelRect& area, int margin, const PixelRect& frame) {
-    return PixelRect{area.left - margin, area.top - margin, area.right + margin, area.bottom + margin}.Intersection(
-        frame);
+PixelRect Grown(const PixelRect& area, const DiffOptions& options, const PixelRect& frame) {
+    const int margin = options.margin, cell = std::max(options.cell, 1);
+    // Down to a line of the grid, for negative numbers too.
+    const auto down = [cell](int value, int origin) {
+        const int shifted = value - origin;
+        return origin + (shifted >= 0 ? shifted / cell : -((-shifted + cell - 1) / cell)) * cell;
+    };
+    const auto up = [&](int value, int origin) { return down(value + cell - 1, origin); };
+    const PixelRect grown{down(area.left - margin, options.originX), down(area.top - margin, options.originY),
+                          up(area.right + margin, options.originX), up(area.bottom + margin, options.originY)};
+    return grown.Intersection(frame);
 }
 
 }  // namespace
@@ -253,17 +262,17 @@ DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const Dif
     const std::size_t oldCount = old.size() - prefix - suffix, nowCount = now.size() - prefix - suffix;
     if (oldCount == 0 && nowCount == 0) return damage;
 
-    const std::vector<std::uint64_t> oldHashes =
-        HashQuads(before, prefix, prefix + oldCount, options.overlookTints);
+    const std::vector<std::uint64_t> oldHashes = HashQuads(before, prefix, prefix + oldCount, options.overlookTints);
     const std::vector<std::uint64_t> nowHashes = HashQuads(after, prefix, prefix + nowCount, options.overlookTints);
-    const std::optional<Matching> matching = Align(oldCount, nowCount, options.mostEdits, [&](std::size_t x, std::size_t y) {
-        return oldHashes[x] == nowHashes[y] && same(old[prefix + x], now[prefix + y]);
-    });
+    const std::optional<Matching> matching =
+        Align(oldCount, nowCount, options.mostEdits, [&](std::size_t x, std::size_t y) {
+            return oldHashes[x] == nowHashes[y] && same(old[prefix + x], now[prefix + y]);
+        });
     for (std::size_t index = 0; index < oldCount; ++index) {
-        if (!matching || !matching->beforeMatched[index]) damage.Add(Grown(old[prefix + index].bounds, options.margin, frame));
+        if (!matching || !matching->beforeMatched[index]) damage.Add(Grown(old[prefix + index].bounds, options, frame));
     }
     for (std::size_t index = 0; index < nowCount; ++index) {
-        if (!matching || !matching->afterMatched[index]) damage.Add(Grown(now[prefix + index].bounds, options.margin, frame));
+        if (!matching || !matching->afterMatched[index]) damage.Add(Grown(now[prefix + index].bounds, options, frame));
     }
     return damage;
 }

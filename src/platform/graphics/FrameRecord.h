@@ -76,6 +76,11 @@ struct DiffOptions {
     int mostEdits = 400;
     /// Device pixels added round every changed quad, for filtering that reaches a little past its edge.
     int margin = 1;
+    /// Damage is widened to whole cells of this grid, whose lines lie where `origin` plus a multiple of `cell` is
+    /// a whole number of cells from the frame's corner: a rasteriser that works cell by cell then draws each damaged
+    /// cell exactly as it would draw it in a whole frame.
+    int cell = 1;
+    int originX = 0, originY = 0;
 };
 
 /// A few disjoint rectangles that together hold every pixel added to them.
