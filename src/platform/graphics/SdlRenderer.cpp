@@ -295,28 +295,28 @@ void SdlRenderer::EndFrame() {
     });
     KeepFrame();
     const PixelRect whole = mFrame.frame();
-    DamageArea damage;
+    DamageArea damage(whole);
     if (mWholeNext.exchange(false) || mRedraw == Redraw::Whole) {
         damage.Add(whole);
     } else {
         // A software rasteriser draws the window in tiles from its top left corner, and may round a tile's colours
         // differently when only part of it is drawn: damage is drawn in whole tiles.
-        damage = Damage(
-            mLastFrame, mFrame,
-            {.overlookTints = mOverlookTints, .cell = kRasterTile, .originX = -mLetterbox.x, .originY = -mLetterbox.y});
+        damage = Damage(mLastFrame, mFrame,
+                        {.overlookTints = mOverlookTints, .grid = {kRasterTile, -mLetterbox.x, -mLetterbox.y}});
     }
     for (const RecordedQuad& quad : mFrame.quads()) mCounts.pixelsFilledWhole += quad.bounds.area();
 
     std::vector<std::uint32_t> drawnWhole;
     if (mRedraw == Redraw::Checked) drawnWhole = DrawWhole();
-    if (!damage.empty()) {
+    const std::vector<PixelRect> areas = damage.rectangles();
+    if (!areas.empty()) {
         // The window's picture is put back first, so that it is drawn over exactly as a whole frame would be.
         ClipNow(std::nullopt);
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
         SDL_RenderClear(mRenderer);
         SDL_RenderCopy(mRenderer, mKept.get(), nullptr, nullptr);
-        mCounts.pixelsFilled += Replay(mFrame, damage.rectangles());
-        for (const PixelRect& area : damage.rectangles()) Keep(area);
+        mCounts.pixelsFilled += Replay(mFrame, areas);
+        for (const PixelRect& area : areas) Keep(area);
     }
     if (mRedraw == Redraw::Checked) {
         const auto colour = [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0xFFFFFF) == 0; };
@@ -327,7 +327,7 @@ void SdlRenderer::EndFrame() {
             }
         }
     }
-    if (!damage.empty()) Show();
+    if (!areas.empty()) Show();
     std::swap(mFrame, mLastFrame);
     mFreed.clear();
 }
