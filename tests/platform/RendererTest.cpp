@@ -238,6 +238,11 @@ TEST_F(ChangeTrackingTest, WhatIsDrawnByChangesIsTheWholeFrameByteForByte) {
     sdl.SetRedraw(Redraw::Whole);
     Frame(scenes.front());
     EXPECT_EQ(renderer.Counts().shown, counts.shown + 1) << "drawn whole, an equal frame is shown too";
+    const Image drawnWhole = Shoot();
+    sdl.SetRedraw(Redraw::Checked);
+    Frame(scenes.front());
+    EXPECT_TRUE(std::ranges::equal(Shoot().pixels, drawnWhole.pixels));
+    EXPECT_EQ(renderer.Counts().mismatches, 0u);
 }
 
 TEST_F(ChangeTrackingTest, ACheckFindsAFadeHiddenFromTheComparison) {

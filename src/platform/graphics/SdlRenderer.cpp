@@ -293,10 +293,25 @@ void SdlRenderer::EndFrame() {
         const Texture* texture = Find(id);
         return texture ? texture->version : 0;
     });
-    KeepFrame();
     const PixelRect whole = mFrame.frame();
+    for (const RecordedQuad& quad : mFrame.quads()) mCounts.pixelsFilledWhole += quad.bounds.area();
+    if (mRedraw == Redraw::Whole) {
+        // The reference for the others: drawn straight into the window, keeping nothing.
+        ClipNow(std::nullopt);
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+        mCounts.pixelsFilled += Replay(mFrame, {&whole, 1});
+        Show();
+        mKeptIsOld = true;
+        mWholeNext = true;
+        std::swap(mFrame, mLastFrame);
+        mFreed.clear();
+        return;
+    }
+    KeepFrame();
+    mKeptIsOld = false;
     DamageArea damage(whole);
-    if (mWholeNext.exchange(false) || mRedraw == Redraw::Whole) {
+    if (mWholeNext.exchange(false)) {
         damage.Add(whole);
     } else {
         // A software rasteriser draws the window in tiles from its top left corner, and may round a tile's colours
@@ -304,7 +319,6 @@ void SdlRenderer::EndFrame() {
         damage = Damage(mLastFrame, mFrame,
                         {.overlookTints = mOverlookTints, .grid = {kRasterTile, -mLetterbox.x, -mLetterbox.y}});
     }
-    for (const RecordedQuad& quad : mFrame.quads()) mCounts.pixelsFilledWhole += quad.bounds.area();
 
     std::vector<std::uint32_t> drawnWhole;
     if (mRedraw == Redraw::Checked) drawnWhole = DrawWhole();
@@ -483,6 +497,13 @@ void SdlRenderer::ClipNow(std::optional<PixelRect> clip) {
 
 bool SdlRenderer::SavePng(const std::filesystem::path& file) {
     if (!mRenderer) Open();
+    if (mKeptIsOld) {
+        // Drawn whole into the window, which still holds it off screen.
+        std::vector<std::uint32_t> frame(std::size_t(mLetterbox.width) * mLetterbox.height);
+        return SDL_RenderReadPixels(mRenderer, nullptr, kFramePixelFormat, frame.data(),
+                                    mLetterbox.width * sizeof(std::uint32_t)) == 0 &&
+               SaveFrame(file, mLetterbox.width, mLetterbox.height, frame);
+    }
     KeepFrame();
     return SaveFrame(file, mLetterbox.width, mLetterbox.height, mKeptPixels);
 }
