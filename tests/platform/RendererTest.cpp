@@ -142,13 +142,14 @@ struct Scene {
     std::uint8_t fade = 255;
     float clipTop = 600;
     std::u32string text = U"Q";
+    Rgba sky = {30, 60, 90, 255};
 };
 
 class ChangeTrackingTest : public RendererTest {
 protected:
     void DrawScene(const Scene& scene) {
-        const std::array<Vertex, 4> gradient{{{0, 0, 0, 0, {30, 60, 90, 255}},
-                                              {kLayoutWidth, 0, 1, 0, {30, 60, 90, 255}},
+        const std::array<Vertex, 4> gradient{{{0, 0, 0, 0, scene.sky},
+                                              {kLayoutWidth, 0, 1, 0, scene.sky},
                                               {kLayoutWidth, kLayoutHeight, 1, 1, {90, 20, 40, 255}},
                                               {0, kLayoutHeight, 0, 1, {90, 20, 40, 255}}}};
         renderer.DrawQuads(kNoTexture, gradient);
@@ -199,13 +200,17 @@ TEST_F(ChangeTrackingTest, AnEqualFrameIsNeitherDrawnNorShownAndASmallChangeFill
         EXPECT_EQ(counts.shown, before.shown + 1);
         EXPECT_EQ(counts.pixelsFilled - before.pixelsFilled, whole);
     }
-    EXPECT_EQ(Frame({}).shown, lost.shown);
+    const DrawCounts still = Frame({});
+    EXPECT_EQ(still.shown, lost.shown);
+    // Drawn whole, those frames were not kept: the next change draws whole once more, to keep it.
+    const DrawCounts kept = Frame({.pictureX = 40.5f});
+    EXPECT_EQ(kept.pixelsFilled - still.pixelsFilled, kept.pixelsFilledWhole - still.pixelsFilledWhole);
 
     // The glow moves with the picture: over the gradient, each covers its own pixels and the tiles round them,
     // 320 x 192 and 192 x 128 pixels.
     const DrawCounts moved = Frame({.pictureX = 41});
-    EXPECT_EQ(moved.shown, lost.shown + 1);
-    const std::uint64_t filled = moved.pixelsFilled - lost.pixelsFilled;
+    EXPECT_EQ(moved.shown, kept.shown + 1);
+    const std::uint64_t filled = moved.pixelsFilled - kept.pixelsFilled;
     EXPECT_GT(filled, 320 * 192 + 192 * 128 + 260 * 110 + 120 * 60);
     EXPECT_LT(filled, 2 * (320 * 192 + 192 * 128));
 }
@@ -222,6 +227,8 @@ TEST_F(ChangeTrackingTest, WhatIsDrawnByChangesIsTheWholeFrameByteForByte) {
         if (step % 2 == 0) next.text += char32_t(U'a' + step);
         scenes.push_back(next);
         if (step == 6) scenes.push_back(next);
+        // A change over most of the screen, then small ones again.
+        if (step == 9) scenes.back().sky = {60, 30, 90, 255};
     }
     for (const Scene& scene : scenes) Frame(scene);
     // Half the size, as a smaller window has it.

@@ -21,6 +21,7 @@ constexpr std::size_t kBandPixels = 64 * 1024;
 /// The frame as it is shown, and as it is read back to be compared or saved.
 constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kRasterTile = 64;
+constexpr double kMostKeptShare = 0.5;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -293,23 +294,35 @@ void SdlRenderer::EndFrame() {
         const Texture* texture = Find(id);
         return texture ? texture->version : 0;
     });
-    const PixelRect whole = mFrame.frame();
     for (const RecordedQuad& quad : mFrame.quads()) mCounts.pixelsFilledWhole += quad.bounds.area();
     if (mRedraw == Redraw::Whole) {
-        // The reference for the others: drawn straight into the window, keeping nothing.
-        ClipNow(std::nullopt);
-        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-        SDL_RenderClear(mRenderer);
-        mCounts.pixelsFilled += Replay(mFrame, {&whole, 1});
-        Show();
-        mKeptIsOld = true;
-        mWholeNext = true;
-        std::swap(mFrame, mLastFrame);
-        mFreed.clear();
-        return;
+        // The reference for the others.
+        DrawStraight();
+    } else {
+        DrawChanges();
     }
+    std::swap(mFrame, mLastFrame);
+    mFreed.clear();
+}
+
+void SdlRenderer::DrawStraight() {
+    const PixelRect whole = mFrame.frame();
+    ClipNow(std::nullopt);
+    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(mRenderer);
+    mCounts.pixelsFilled += Replay(mFrame, {&whole, 1});
+    // A check compares every later frame with what is shown, so it keeps this one.
+    mKeptIsOld = mRedraw != Redraw::Checked;
+    if (!mKeptIsOld) {
+        KeepFrame();
+        Keep(whole);
+    }
+    Show();
+}
+
+void SdlRenderer::DrawChanges() {
     KeepFrame();
-    mKeptIsOld = false;
+    const PixelRect whole = mFrame.frame();
     DamageArea damage(whole);
     if (mWholeNext.exchange(false)) {
         damage.Add(whole);
@@ -319,10 +332,15 @@ void SdlRenderer::EndFrame() {
         damage = Damage(mLastFrame, mFrame,
                         {.overlookTints = mOverlookTints, .grid = {kRasterTile, -mLetterbox.x, -mLetterbox.y}});
     }
+    std::vector<PixelRect> areas = damage.rectangles();
+    // Past this share of the frame, drawing it whole costs less than putting the last one back and reading the
+    // changes into it.
+    if (damage.area() > whole.area() * kMostKeptShare) return DrawStraight();
+    // What was drawn straight is put into the kept picture with the next change.
+    if (!areas.empty() && std::exchange(mKeptIsOld, false)) areas = {whole};
 
     std::vector<std::uint32_t> drawnWhole;
     if (mRedraw == Redraw::Checked) drawnWhole = DrawWhole();
-    const std::vector<PixelRect> areas = damage.rectangles();
     if (!areas.empty()) {
         // The window's picture is put back first, so that it is drawn over exactly as a whole frame would be.
         ClipNow(std::nullopt);
@@ -332,7 +350,7 @@ void SdlRenderer::EndFrame() {
         mCounts.pixelsFilled += Replay(mFrame, areas);
         for (const PixelRect& area : areas) Keep(area);
     }
-    if (mRedraw == Redraw::Checked) {
+    if (mRedraw == Redraw::Checked && !mKeptIsOld) {
         const auto colour = [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0xFFFFFF) == 0; };
         if (!std::ranges::equal(mKeptPixels, drawnWhole, colour)) {
             ++mCounts.mismatches;
@@ -342,8 +360,6 @@ void SdlRenderer::EndFrame() {
         }
     }
     if (!areas.empty()) Show();
-    std::swap(mFrame, mLastFrame);
-    mFreed.clear();
 }
 
 void SdlRenderer::KeepFrame() {

@@ -103,6 +103,10 @@ private:
     /// Marks what a texture holds as new, after something was put into it.
     void Touched(TextureId id);
     const Texture* Find(TextureId id) const;
+    /// Draws the frame whole into the window, past the kept picture.
+    void DrawStraight();
+    /// Draws where the frame differs from the last over the kept picture, or whole when that costs less.
+    void DrawChanges();
     /// Makes the kept picture anew, black, when there is none of the letterboxed size.
     void KeepFrame();
     /// Draws the frame's quads anew inside each rectangle, counting the pixels that they cover.
@@ -155,7 +159,7 @@ private:
     /// drawn over it: what the window shows after it is presented is lost.
     std::vector<std::uint32_t> mKeptPixels;
     TexturePtr mKept;
-    /// Redraw::Whole draws past the kept picture.
+    /// When the last frame was drawn straight into the window, the kept picture is older than what is shown.
     bool mKeptIsOld = false;
     /// The first frame of Redraw::Checked that differed, as drawn by changes and whole.
     struct Mismatch {
