@@ -213,6 +213,14 @@ TEST_F(ChangeTrackingTest, AnEqualFrameIsNeitherDrawnNorShownAndASmallChangeFill
     const std::uint64_t filled = moved.pixelsFilled - kept.pixelsFilled;
     EXPECT_GT(filled, 320 * 192 + 192 * 128 + 260 * 110 + 120 * 60);
     EXPECT_LT(filled, 2 * (320 * 192 + 192 * 128));
+
+    // What was drawn whole, kept and drawn over is what drawing whole shows.
+    ASSERT_TRUE(renderer.SavePng(shot));
+    const Image byChanges = LoadImage(shot).value();
+    sdl.SetRedraw(Redraw::Whole);
+    Frame({.pictureX = 41});
+    ASSERT_TRUE(renderer.SavePng(shot));
+    EXPECT_TRUE(std::ranges::equal(LoadImage(shot).value().pixels, byChanges.pixels));
 }
 
 TEST_F(ChangeTrackingTest, WhatIsDrawnByChangesIsTheWholeFrameByteForByte) {
