@@ -1,0 +1,333 @@
+#include "platform/graphics/FrameRecord.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+namespace {
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+    return hash * 0xFF51AFD7ED558CCDull;
+}
+
+std::uint64_t HashState(const DrawState& state) {
+    std::uint64_t hash = Mix(Mix(Mix(0, state.texture), state.version), std::uint64_t(state.blend));
+    if (!state.clip) return Mix(hash, 1);
+    const PixelRect& clip = *state.clip;
+    return Mix(Mix(Mix(Mix(hash, std::uint32_t(clip.left)), std::uint32_t(clip.top)), std::uint32_t(clip.right)),
+               std::uint32_t(clip.bottom));
+}
+
+/// Coordinates are compared by their bits, so that what hashes apart never counts as equal.
+std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+std::uint32_t ColourBits(Rgba color) {
+    return std::uint32_t(color.r) | std::uint32_t(color.g) << 8 | std::uint32_t(color.b) << 16 |
+           std::uint32_t(color.a) << 24;
+}
+
+bool SameCorner(const Vertex& a, const Vertex& b, bool overlookTints) {
+    return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.u) == Bits(b.u) && Bits(a.v) == Bits(b.v) &&
+           (overlookTints || a.color == b.color);
+}
+
+/// One hash a quad, of everything that decides its pixels.
+std::vector<std::uint64_t> HashQuads(const FrameRecord& record, std::size_t first, std::size_t last,
+                                     bool overlookTints) {
+    std::vector<std::uint64_t> stateHashes;
+    stateHashes.reserve(record.states().size());
+    for (const DrawState& state : record.states()) stateHashes.push_back(HashState(state));
+    std::vector<std::uint64_t> hashes;
+    hashes.reserve(last - first);
+    for (std::size_t index = first; index < last; ++index) {
+        const RecordedQuad& quad = record.quads()[index];
+        std::uint64_t hash = stateHashes[quad.state];
+        for (const Vertex& corner : quad.corners) {
+            hash = Mix(Mix(hash, std::uint64_t(Bits(corner.x)) << 32 | Bits(corner.y)),
+                       std::uint64_t(Bits(corner.u)) << 32 | Bits(corner.v));
+            if (!overlookTints) hash = Mix(hash, ColourBits(corner.color));
+        }
+        hashes.push_back(hash);
+    }
+    return hashes;
+}
+
+bool SameState(const DrawState& a, const DrawState& b) {
+    return a.texture == b.texture && a.version == b.version && a.blend == b.blend && a.clip == b.clip;
+}
+
+/// The quads of both frames in order, each marked as found in the other frame or not.
+struct Matching {
+    std::vector<bool> beforeMatched, afterMatched;
+};
+
+/// The shortest edit between two runs of quads, found by walking diagonals outward from the fewest edits; nothing
+/// when it takes more than `mostEdits`.
+std::optional<Matching> Align(std::size_t n, std::size_t m, int mostEdits, const auto& equal) {
+    const int most = int(std::min<std::size_t>(n + m, std::size_t(std::max(mostEdits, 0))));
+    const int offset = most + 1;
+    std::vector<int> furthest(2 * std::size_t(most) + 3, 0);
+    // For every number of edits, the furthest reach on each diagonal before it, to walk back from the end.
+    std::vector<std::vector<int>> trail;
+    const int width = int(n), height = int(m);
+    for (int edits = 0; edits <= most; ++edits) {
+        trail.emplace_back(furthest.begin() + offset - edits, furthest.begin() + offset + edits + 1);
+        for (int diagonal = -edits; diagonal <= edits; diagonal += 2) {
+            const bool down = diagonal == -edits ||
+                              (diagonal != edits && furthest[offset + diagonal - 1] < furthest[offset + diagonal + 1]);
+            int x = down ? furthest[offset + diagonal + 1] : furthest[offset + diagonal - 1] + 1;
+            int y = x - diagonal;
+            while (x < width && y < height && equal(std::size_t(x), std::size_t(y))) ++x, ++y;
+            furthest[offset + diagonal] = x;
+            if (x < width || y < height) continue;
+
+            Matching matching{std::vector<bool>(n), std::vector<bool>(m)};
+            for (int step = edits; step >= 0; --step) {
+                const std::vector<int>& reach = trail[step];
+                const auto at = [&](int k) { return reach[k + step]; };
+                const int k = x - y;
+                int fromX = 0, fromY = 0;
+                if (step > 0) {
+                    const bool cameDown = k == -step || (k != step && at(k - 1) < at(k + 1));
+                    const int fromK = cameDown ? k + 1 : k - 1;
+                    fromX = at(fromK);
+                    fromY = fromX - fromK;
+                    // The diagonal run after the edit starts one beyond where the edit landed.
+                    const int landX = cameDown ? fromX : fromX + 1, landY = landX - k;
+                    while (x > landX && y > landY)
+                        matching.beforeMatched[--x] = true, matching.afterMatched[--y] = true;
+                    x = fromX;
+                    y = fromY;
+                } else {
+                    while (x > 0 && y > 0) matching.beforeMatched[--x] = true, matching.afterMatched[--y] = true;
+                }
+            }
+            return matching;
+        }
+    }
+    return std::nullopt;
+}
+
+PixelRect Grown(const PixelRect& area, int margin) {
+    return {area.left - margin, area.top - margin, area.right + margin, area.bottom + margin};
+}
+
+/// Down to a line of a grid of `cell` through `origin`, for numbers below it too.
+int GridLine(int value, int origin, int cell) {
+    const int shifted = value - origin;
+    return origin + (shifted >= 0 ? shifted / cell : -((-shifted + cell - 1) / cell)) * cell;
+}
+
+}  // namespace
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+}
+
+PixelRect PixelRect::Hull(const PixelRect& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
+PixelRect ClipPixels(const Rect& clip, float scale, int width, int height) {
+    const auto pixel = [scale](float layout, int limit) {
+        return int(std::lround(std::clamp<float>(layout * scale, 0, limit)));
+    };
+    return {pixel(clip.x, width), pixel(clip.y, height), pixel(clip.x + clip.w, width), pixel(clip.y + clip.h, height)};
+}
+
+void FrameRecord::Begin(int width, int height, float scale) {
+    mWidth = width;
+    mHeight = height;
+    mScale = scale;
+    mStates.clear();
+    mQuads.clear();
+}
+
+void FrameRecord::Add(TextureId texture, Blend blend, std::optional<PixelRect> clip, std::span<const Vertex> vertices) {
+    const PixelRect visible = clip ? clip->Intersection(frame()) : frame();
+    if (visible.empty()) return;
+    for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+        RecordedQuad quad{0, {vertices[first], vertices[first + 1], vertices[first + 2], vertices[first + 3]}};
+        float left = std::numeric_limits<float>::infinity(), top = left, right = -left, bottom = -left;
+        bool finite = true;
+        for (const Vertex& corner : quad.corners) {
+            const float x = corner.x * mScale, y = corner.y * mScale;
+            finite = finite && std::isfinite(x) && std::isfinite(y);
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+        if (finite && (right <= left || bottom <= top)) continue;
+        // Bounds far outside the frame are cut before they become whole numbers.
+        const auto whole = [](float value, int limit, auto round) {
+            return int(round(std::clamp<float>(value, -1, float(limit) + 1)));
+        };
+        const PixelRect around = finite ? PixelRect{whole(left, mWidth, floorf), whole(top, mHeight, floorf),
+                                                    whole(right, mWidth, ceilf), whole(bottom, mHeight, ceilf)}
+                                        : frame();
+        quad.bounds = around.Intersection(visible);
+        if (quad.bounds.empty()) continue;
+
+        const DrawState state{texture, 0, blend, clip};
+        if (mStates.empty() || !SameState(mStates.back(), state)) mStates.push_back(state);
+        quad.state = std::uint32_t(mStates.size() - 1);
+        mQuads.push_back(quad);
+    }
+}
+
+void FrameRecord::Stamp(const std::function<std::uint64_t(TextureId)>& versionOf) {
+    for (DrawState& state : mStates) state.version = versionOf(state.texture);
+}
+
+DamageArea::DamageArea(PixelRect frame, DamageGrid grid, std::size_t mostRectangles)
+    : mFrame(frame), mGrid(grid), mMost(std::max<std::size_t>(mostRectangles, 1)) {
+    mGrid.cell = std::max(mGrid.cell, 1);
+    if (frame.empty()) return;
+    mLeft = GridLine(frame.left, mGrid.originX, mGrid.cell);
+    mTop = GridLine(frame.top, mGrid.originY, mGrid.cell);
+    mColumns = (frame.right - mLeft + mGrid.cell - 1) / mGrid.cell;
+    mRows = (frame.bottom - mTop + mGrid.cell - 1) / mGrid.cell;
+    mMarked.assign(std::size_t(mColumns) * mRows, false);
+}
+
+void DamageArea::Add(const PixelRect& area) {
+    const PixelRect inside = area.Intersection(mFrame);
+    if (inside.empty()) return;
+    const int cell = mGrid.cell;
+    const int left = (inside.left - mLeft) / cell, right = (inside.right - mLeft + cell - 1) / cell;
+    const int top = (inside.top - mTop) / cell, bottom = (inside.bottom - mTop + cell - 1) / cell;
+    for (int row = top; row < bottom; ++row) {
+        std::fill_n(mMarked.begin() + std::size_t(row) * mColumns + left, right - left, true);
+    }
+}
+
+PixelRect DamageArea::Pixels(const PixelRect& cells) const {
+    const int cell = mGrid.cell;
+    return PixelRect{mLeft + cells.left * cell, mTop + cells.top * cell, mLeft + cells.right * cell,
+                     mTop + cells.bottom * cell}
+        .Intersection(mFrame);
+}
+
+// Each row's runs of marked cells, a run carried on downward while the next row has the same one.
+std::vector<PixelRect> DamageArea::Runs(const std::vector<bool>& marked) const {
+    std::vector<PixelRect> done, open;
+    for (int row = 0; row <= mRows; ++row) {
+        std::vector<PixelRect> next;
+        for (int column = 0; row < mRows && column < mColumns;) {
+            const auto at = [&](int c) { return marked[std::size_t(row) * mColumns + c]; };
+            if (!at(column)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < mColumns && at(column)) ++column;
+            const auto above = std::ranges::find_if(
+                open, [&](const PixelRect& run) { return run.left == first && run.right == column; });
+            if (above != open.end()) {
+                next.push_back({first, above->top, column, row + 1});
+                open.erase(above);
+            } else {
+                next.push_back({first, row, column, row + 1});
+            }
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    return done;
+}
+
+std::vector<PixelRect> DamageArea::rectangles() const {
+    std::vector<bool> marked = mMarked;
+    std::vector<PixelRect> runs = Runs(marked);
+    const auto mark = [&](const PixelRect& cells) {
+        for (int row = cells.top; row < cells.bottom; ++row) {
+            std::fill_n(marked.begin() + std::size_t(row) * mColumns + cells.left, cells.right - cells.left, true);
+        }
+    };
+    // Each merge marks at least one more cell, so this ends, at the latest with one rectangle round everything.
+    while (runs.size() > mMost) {
+        // Marked cells above and left of each corner, to count the cells in any rectangle at once.
+        std::vector<int> sums(std::size_t(mColumns + 1) * (mRows + 1));
+        const auto sum = [&](int column, int row) -> int& { return sums[std::size_t(row) * (mColumns + 1) + column]; };
+        for (int row = 0; row < mRows; ++row) {
+            for (int column = 0; column < mColumns; ++column) {
+                sum(column + 1, row + 1) = marked[std::size_t(row) * mColumns + column] + sum(column, row + 1) +
+                                           sum(column + 1, row) - sum(column, row);
+            }
+        }
+        std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
+        PixelRect cheapest;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            for (std::size_t j = i + 1; j < runs.size(); ++j) {
+                const PixelRect hull = runs[i].Hull(runs[j]);
+                const int held = sum(hull.right, hull.bottom) - sum(hull.left, hull.bottom) -
+                                 sum(hull.right, hull.top) + sum(hull.left, hull.top);
+                const std::int64_t waste = hull.area() - held;
+                if (waste > 0 && waste < leastWaste) leastWaste = waste, cheapest = hull;
+            }
+        }
+        if (cheapest.empty()) {
+            for (const PixelRect& run : runs) cheapest = cheapest.Hull(run);
+        }
+        mark(cheapest);
+        runs = Runs(marked);
+    }
+    std::vector<PixelRect> pixels;
+    for (const PixelRect& run : runs) pixels.push_back(Pixels(run));
+    return pixels;
+}
+
+std::int64_t DamageArea::area() const {
+    std::int64_t sum = 0;
+    for (const PixelRect& rectangle : rectangles()) sum += rectangle.area();
+    return sum;
+}
+
+DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const DiffOptions& options) {
+    const PixelRect frame = after.frame();
+    DamageArea damage(frame, options.grid, options.mostRectangles);
+    if (before.frame() != frame || before.scale() != after.scale()) {
+        damage.Add(frame);
+        return damage;
+    }
+    const std::vector<RecordedQuad>&old = before.quads(), &now = after.quads();
+    const auto same = [&](const RecordedQuad& a, const RecordedQuad& b) {
+        if (!SameState(before.StateOf(a), after.StateOf(b))) return false;
+        for (std::size_t corner = 0; corner < 4; ++corner) {
+            if (!SameCorner(a.corners[corner], b.corners[corner], options.overlookTints)) return false;
+        }
+        return true;
+    };
+
+    std::size_t prefix = 0;
+    while (prefix < old.size() && prefix < now.size() && same(old[prefix], now[prefix])) ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < old.size() - prefix && suffix < now.size() - prefix &&
+           same(old[old.size() - 1 - suffix], now[now.size() - 1 - suffix])) {
+        ++suffix;
+    }
+    const std::size_t oldCount = old.size() - prefix - suffix, nowCount = now.size() - prefix - suffix;
+    if (oldCount == 0 && nowCount == 0) return damage;
+
+    const std::vector<std::uint64_t> oldHashes = HashQuads(before, prefix, prefix + oldCount, options.overlookTints);
+    const std::vector<std::uint64_t> nowHashes = HashQuads(after, prefix, prefix + nowCount, options.overlookTints);
+    const std::optional<Matching> matching =
+        Align(oldCount, nowCount, options.mostEdits, [&](std::size_t x, std::size_t y) {
+            return oldHashes[x] == nowHashes[y] && same(old[prefix + x], now[prefix + y]);
+        });
+    for (std::size_t index = 0; index < oldCount; ++index) {
+        if (!matching || !matching->beforeMatched[index]) damage.Add(Grown(old[prefix + index].bounds, options.margin));
+    }
+    for (std::size_t index = 0; index < nowCount; ++index) {
+        if (!matching || !matching->afterMatched[index]) damage.Add(Grown(now[prefix + index].bounds, options.margin));
+    }
+    return damage;
+}
+
+}  // namespace platform
