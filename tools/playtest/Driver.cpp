@@ -16,6 +16,7 @@ using Type = platform::Event::Type;
 
 /// As long as one jolt of a shaking hand.
 constexpr double kShakeSeconds = 0.2;
+constexpr long kDrawingBlockSteps = 10 * engine::kStepsPerSecond;
 
 long StepsIn(double seconds) { return std::lround(seconds * engine::kStepsPerSecond); }
 
@@ -58,7 +59,47 @@ void Driver::Away(double seconds) {
 void Driver::Step() {
     mDevice.clock.Advance(1.0 / engine::kStepsPerSecond);
     world().Step();
+    ++mStepsTaken;
+    if (mRedraw && !world().hasQuit() && (IsMine(mStepsTaken) || IsMine(mStepsTaken + 1))) DrawStep();
     Settle();
+}
+
+void Driver::DrawEveryFrame(platform::Redraw redraw, const std::filesystem::path& evidence, DrawingShare share) {
+    if (share.parts < 1 || share.part < 0 || share.part >= share.parts) throw Failure("there is no such share");
+    mRedraw = redraw;
+    mEvidence = evidence;
+    mShare = share;
+    mDevice.device().renderer.SetRedraw(redraw);
+}
+
+platform::DrawCounts Driver::DrawCounts() { return mDevice.device().renderer.Counts(); }
+
+bool Driver::IsMine(long step) const { return step / kDrawingBlockSteps % mShare.parts == mShare.part; }
+
+/// Draws the frame of this step; one that the tracked drawing got wrong is drawn again whole beside it, for a look.
+void Driver::DrawStep() {
+    platform::Renderer& renderer = mDevice.device().renderer;
+    const std::uint64_t mismatches = renderer.Counts().mismatches;
+    world().Draw();
+    mStepDrawn = mStepsTaken;
+    if (renderer.Counts().mismatches == mismatches) return;
+
+    const std::string frame =
+        fmt::format("step {} ({:.2f} s)", mStepsTaken, double(mStepsTaken) / engine::kStepsPerSecond);
+    std::string saved = "no pictures were kept";
+    if (!mEvidence.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(mEvidence, ignored);
+        const auto tracked = mEvidence / fmt::format("step{}-tracked.png", mStepsTaken);
+        const auto whole = mEvidence / fmt::format("step{}-whole.png", mStepsTaken);
+        const bool keptTracked = renderer.SavePng(tracked);
+        renderer.SetRedraw(platform::Redraw::Whole);
+        world().Draw();
+        const bool keptWhole = renderer.SavePng(whole);
+        renderer.SetRedraw(*mRedraw);
+        if (keptTracked && keptWhole) saved = fmt::format("see {} and {}", tracked.string(), whole.string());
+    }
+    throw Failure(fmt::format("the frame of {} differs from its whole redraw: {}", frame, saved));
 }
 
 /// Ends the process of a game that has quit, and fails on what it missed.
@@ -144,7 +185,9 @@ std::optional<std::string> Driver::Record(std::string_view key) const {
 std::string Driver::DescribeScreen() { return Screen(world()).Describe(); }
 
 void Driver::Shot(const std::filesystem::path& file) {
-    world().Draw();
+    engine::World& game = world();
+    // When every step is drawn, the last one's frame is the picture.
+    if (mStepDrawn != mStepsTaken) game.Draw();
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     if (!mDevice.device().renderer.SavePng(file)) throw Failure("cannot write a picture to " + file.string());
