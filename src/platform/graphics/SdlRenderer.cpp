@@ -8,8 +8,6 @@
 namespace platform {
 namespace {
 
-/// As Image keeps its pixels.
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 constexpr int kGlyphPageSize = 1024;
 /// Resizing the window asks for every glyph at ever new sizes; past this many pages the cache starts afresh.
 constexpr std::size_t kMostGlyphPages = 8;
@@ -17,11 +15,6 @@ constexpr int kMostHalvings = 8;
 constexpr std::size_t kLargePicturePixels = 400 * 400;
 constexpr int kBlankBandRows = 64;
 constexpr std::size_t kBandPixels = 64 * 1024;
-
-SDL_BlendMode PremultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
 
 /// With premultiplied colours, adding is blending that hides nothing of what lies beneath.
 SDL_Color Tint(Rgba color, Blend blend) {
@@ -239,7 +232,10 @@ void SdlRenderer::Clear() {
 }
 
 void SdlRenderer::DrawQuads(TextureId id, std::span<const Vertex> vertices, Blend blend) {
-    if (!mRenderer) return;
+    if (!mRenderer) {
+        if (mOpening.awaited) *mOpening.awaited = true;
+        return;
+    }
     DrawNow(id, vertices, blend);
 }
 
