@@ -136,6 +136,114 @@ TEST_F(RendererTest, AnOverfullGlyphCacheStartsAfreshOnlyBetweenFrames) {
     EXPECT_GT(std::ranges::count(Shoot().pixels, kWhite), 1000);
 }
 
+/// A small scene of what the game draws: a gradient, a picture, a fading panel, clipped rows, letters and a glow.
+struct Scene {
+    float pictureX = 40;
+    std::uint8_t fade = 255;
+    float clipTop = 600;
+    std::u32string text = U"Q";
+};
+
+class ChangeTrackingTest : public RendererTest {
+protected:
+    void DrawScene(const Scene& scene) {
+        const std::array<Vertex, 4> gradient{{{0, 0, 0, 0, {30, 60, 90, 255}},
+                                              {kLayoutWidth, 0, 1, 0, {30, 60, 90, 255}},
+                                              {kLayoutWidth, kLayoutHeight, 1, 1, {90, 20, 40, 255}},
+                                              {0, kLayoutHeight, 0, 1, {90, 20, 40, 255}}}};
+        renderer.DrawQuads(kNoTexture, gradient);
+        Draw({scene.pictureX, 120.5f, 260, 110}, {}, cloud);
+        Draw({60, 300, 600, 200}, {255, 230, 200, scene.fade});
+        renderer.SetClip(Rect{0, scene.clipTop, kLayoutWidth, 300});
+        for (int row = 0; row < 8; ++row) Draw({20, 560.0f + row * 50, 680, 30}, {40, 200, 80, 200});
+        renderer.SetClip(std::nullopt);
+        float pen = 80;
+        for (const char32_t letter : scene.text) {
+            const GlyphImage glyph = renderer.Glyph(Face::Heading, letter, 64, 3);
+            DrawGlyph(glyph, pen, 1100, {255, 200, 0, 255});
+            pen += 48;
+        }
+        Draw({scene.pictureX + 200, 1150, 120, 60}, {255, 120, 0, 160}, cloud, Blend::Additive);
+    }
+
+    /// Draws a frame of the scene, and what it counted.
+    DrawCounts Frame(const Scene& scene) {
+        renderer.BeginFrame();
+        DrawScene(scene);
+        renderer.EndFrame();
+        return renderer.Counts();
+    }
+
+    SdlRenderer& sdl = dynamic_cast<SdlRenderer&>(renderer);
+    const TextureId cloud = renderer.LoadTexture(device.files.Find("Bg/Title/Title_Cloud_1.png").value());
+};
+
+TEST_F(ChangeTrackingTest, AnEqualFrameIsNeitherDrawnNorShownAndASmallChangeFillsAboutItsArea) {
+    renderer.EndFrame();
+    const DrawCounts first = Frame({});
+    const DrawCounts again = Frame({});
+    EXPECT_EQ(again.frames, first.frames + 1);
+    EXPECT_EQ(again.shown, first.shown);
+    EXPECT_EQ(again.pixelsFilled, first.pixelsFilled);
+    const std::uint64_t whole = again.pixelsFilledWhole - first.pixelsFilledWhole;
+    EXPECT_GT(whole, std::uint64_t(kLayoutWidth) * kLayoutHeight);
+
+    // The glow moves with the picture: over the gradient, each covers its own pixels and the tiles round them,
+    // 320 x 192 and 192 x 128 pixels.
+    const DrawCounts moved = Frame({.pictureX = 41});
+    EXPECT_EQ(moved.shown, again.shown + 1);
+    const std::uint64_t filled = moved.pixelsFilled - again.pixelsFilled;
+    EXPECT_GT(filled, 320 * 192 + 192 * 128 + 260 * 110 + 120 * 60);
+    EXPECT_LT(filled, 2 * (320 * 192 + 192 * 128));
+}
+
+TEST_F(ChangeTrackingTest, WhatIsDrawnByChangesIsTheWholeFrameByteForByte) {
+    sdl.SetRedraw(Redraw::Checked);
+    renderer.EndFrame();
+    std::vector<Scene> scenes(1);
+    for (int step = 1; step < 14; ++step) {
+        Scene next = scenes.back();
+        next.pictureX += 0.37f * step;
+        next.fade = std::uint8_t(255 - step * 15);
+        if (step % 3 == 0) next.clipTop -= 25;
+        if (step % 2 == 0) next.text += char32_t(U'a' + step);
+        scenes.push_back(next);
+        if (step == 6) scenes.push_back(next);
+    }
+    for (const Scene& scene : scenes) Frame(scene);
+    // Half the size, as a smaller window has it.
+    // A narrower window letterboxes the picture.
+    SDL_SetWindowSize(sdl.window(), 700, kLayoutHeight);
+    for (const Scene& scene : {scenes.back(), scenes.front(), scenes.front()}) Frame(scene);
+    EXPECT_LT(renderer.PixelScale(), 1);
+    const DrawCounts counts = renderer.Counts();
+    EXPECT_EQ(counts.mismatches, 0u);
+    EXPECT_EQ(counts.frames, scenes.size() + 4);
+    EXPECT_EQ(counts.shown, counts.frames - 2) << "the repeated frames are not shown";
+    EXPECT_FALSE(sdl.SaveFirstMismatch(shot, shot));
+
+    sdl.SetRedraw(Redraw::Whole);
+    Frame(scenes.front());
+    EXPECT_EQ(renderer.Counts().shown, counts.shown + 1) << "drawn whole, an equal frame is shown too";
+}
+
+TEST_F(ChangeTrackingTest, ACheckFindsAFadeHiddenFromTheComparison) {
+    sdl.SetRedraw(Redraw::Checked);
+    sdl.OverlookTints(true);
+    renderer.EndFrame();
+    Frame({});
+    Frame({});
+    EXPECT_EQ(renderer.Counts().mismatches, 0u);
+    Frame({.fade = 100});
+    Frame({.fade = 50});
+    EXPECT_EQ(renderer.Counts().mismatches, 2u);
+    const std::filesystem::path whole = device.files.StorageFolder() / "whole.png";
+    ASSERT_TRUE(sdl.SaveFirstMismatch(shot, whole));
+    const Image byChanges = LoadImage(shot).value(), drawnWhole = LoadImage(whole).value();
+    EXPECT_NE(byChanges.At(360, 400), drawnWhole.At(360, 400)) << "the panel's fade is missing";
+    EXPECT_EQ(byChanges.At(360, 50), drawnWhole.At(360, 50));
+}
+
 TEST(WindowThatOpensLate, FramesGoOnUnseenAndTheFirstShownHasWhatTheyAskedForAsItWouldHaveBeen) {
     VirtualDevice device;
     const std::filesystem::path picture = device.files.Find("Bg/Title/Title_Cloud_1.png").value();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace platform {
@@ -15,6 +16,9 @@ constexpr int kMostHalvings = 8;
 constexpr std::size_t kLargePicturePixels = 400 * 400;
 constexpr int kBlankBandRows = 64;
 constexpr std::size_t kBandPixels = 64 * 1024;
+/// The frame as it is shown, and as it is read back to be compared or saved.
+constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kRasterTile = 64;
 
 /// With premultiplied colours, adding is blending that hides nothing of what lies beneath.
 SDL_Color Tint(Rgba color, Blend blend) {
@@ -49,10 +53,23 @@ void Upload(SDL_Texture* texture, const Image& image, int x, int y) {
 
 SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, Fonts& fonts)
     : mWindow(std::move(window)), mRenderer(mWindow->renderer()), mFonts(fonts) {
+    SDL_AddEventWatch(OnEvent, this);
     FitToWindow();
 }
 
 SdlRenderer::SdlRenderer(OpeningWindow window, Fonts& fonts) : mOpening(std::move(window)), mFonts(fonts) {}
+
+SdlRenderer::~SdlRenderer() {
+    if (mRenderer) SDL_DelEventWatch(OnEvent, this);
+}
+
+// A reset context may have lost the kept picture or the textures, and an uncovered window what was shown.
+int SDLCALL SdlRenderer::OnEvent(void* self, SDL_Event* event) {
+    const bool lost = event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET ||
+                      (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED);
+    if (lost) static_cast<SdlRenderer*>(self)->mWholeNext = true;
+    return 0;
+}
 
 SDL_Window* SdlRenderer::windowIfOpen() {
     const auto now = std::chrono::seconds(0);
@@ -68,6 +85,7 @@ SDL_Window* SdlRenderer::window() {
 void SdlRenderer::Open() {
     mWindow = mOpening.window.get();
     mRenderer = mWindow->renderer();
+    SDL_AddEventWatch(OnEvent, this);
     FitToWindow();
     for (auto& [id, reading] : std::exchange(mReading, {})) {
         if (auto picture = reading.get()) AddTexture(std::move(*picture), id);
@@ -76,6 +94,7 @@ void SdlRenderer::Open() {
     for (const KeptGlyph& glyph : std::exchange(mKeptGlyphs, {})) {
         if (const auto page = mTextures.find(glyph.page); page != mTextures.end()) {
             Upload(page->second.handle.get(), glyph.image, glyph.place.x, glyph.place.y);
+            Touched(glyph.page);
         }
     }
 }
@@ -131,6 +150,7 @@ std::optional<TextureId> SdlRenderer::AddTextureInBands(const std::filesystem::p
     }
     const TextureId id = ++mLastTexture;
     mTextures[id] = {std::move(texture), opaque, opaque || !large ? std::vector<Patch>{} : patches.Finish()};
+    Touched(id);
     return id;
 }
 
@@ -140,6 +160,7 @@ TextureId SdlRenderer::AddTexture(Prepared picture, TextureId id) {
     if (!texture) return kNoTexture;
     Upload(texture.get(), image, 0, 0);
     mTextures[id] = {std::move(texture), picture.opaque, std::move(picture.patches)};
+    Touched(id);
     mLastTexture = std::max(mLastTexture, id);
     return id;
 }
@@ -152,14 +173,28 @@ TextureId SdlRenderer::AddBlankPage(TextureId id) {
     const Image band{kGlyphPageSize, kBlankBandRows, std::vector<std::uint32_t>(kGlyphPageSize * kBlankBandRows)};
     for (int y = 0; y < kGlyphPageSize; y += kBlankBandRows) Upload(texture.get(), band, 0, y);
     mTextures[id] = {std::move(texture)};
+    Touched(id);
     mLastTexture = std::max(mLastTexture, id);
     return id;
 }
 
 void SdlRenderer::FreeTexture(TextureId texture) {
-    Flush();
     mReading.erase(texture);
-    mTextures.erase(texture);
+    const auto found = mTextures.find(texture);
+    if (found == mTextures.end()) return;
+    // The frame being recorded may still draw it.
+    if (mInFrame) mFreed.insert_or_assign(texture, std::move(found->second));
+    mTextures.erase(found);
+}
+
+void SdlRenderer::Touched(TextureId id) {
+    if (const auto found = mTextures.find(id); found != mTextures.end()) found->second.version = ++mUploads;
+}
+
+const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
+    if (const auto found = mTextures.find(id); found != mTextures.end()) return &found->second;
+    if (const auto found = mFreed.find(id); found != mFreed.end()) return &found->second;
+    return nullptr;
 }
 
 GlyphImage SdlRenderer::Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) {
@@ -189,6 +224,7 @@ GlyphImage SdlRenderer::AddGlyph(const GlyphBitmap& bitmap) {
                            {bitmap.left - 1.0f, bitmap.top - 1.0f, float(image.width), float(image.height)}};
     if (mRenderer) {
         Upload(mTextures.at(page).handle.get(), image, place->x, place->y);
+        Touched(page);
     } else {
         mKeptGlyphs.push_back({page, std::move(image), *place});
     }
@@ -204,9 +240,10 @@ void SdlRenderer::ForgetGlyphs() {
 }
 
 void SdlRenderer::FitToWindow() {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(mRenderer, &width, &height);
-    mLetterbox = Letterbox::Fit(width, height);
+    std::pair<int, int> output;
+    SDL_GetRendererOutputSize(mRenderer, &output.first, &output.second);
+    if (std::exchange(mOutput, output) != output) mWholeNext = true;
+    mLetterbox = Letterbox::Fit(output.first, output.second);
     const SDL_Rect viewport{mLetterbox.x, mLetterbox.y, mLetterbox.width, mLetterbox.height};
     SDL_RenderSetViewport(mRenderer, &viewport);
 }
@@ -220,23 +257,162 @@ float SdlRenderer::PixelScale() const {
 }
 
 void SdlRenderer::BeginFrame() {
-    if (mGlyphPages.size() > kMostGlyphPages) ForgetGlyphs();
-    if (windowIfOpen()) Clear();
-}
-
-void SdlRenderer::Clear() {
+    if (mGlyphPages.size() > kMostGlyphPages) {
+        ForgetGlyphs();
+        mWholeNext = true;
+    }
+    mInFrame = false;
+    if (!windowIfOpen()) return;
     FitToWindow();
-    ClipNow(std::nullopt);
-    SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-    SDL_RenderClear(mRenderer);
+    mFrame.Begin(mLetterbox.width, mLetterbox.height, mLetterbox.scale);
+    mClip.reset();
+    mInFrame = true;
 }
 
 void SdlRenderer::DrawQuads(TextureId id, std::span<const Vertex> vertices, Blend blend) {
-    if (!mRenderer) {
-        if (mOpening.awaited) *mOpening.awaited = true;
+    if (!mRenderer && mOpening.awaited) *mOpening.awaited = true;
+    if (mInFrame) mFrame.Add(id, blend, mClip, vertices);
+}
+
+void SdlRenderer::SetClip(std::optional<Rect> clip) {
+    if (!mInFrame) return;
+    mClip.reset();
+    if (clip) mClip = ClipPixels(*clip, mLetterbox.scale, mLetterbox.width, mLetterbox.height);
+}
+
+void SdlRenderer::EndFrame() {
+    if (!std::exchange(mInFrame, false)) return;
+    ++mCounts.frames;
+    mFrame.Stamp([this](TextureId id) {
+        const Texture* texture = Find(id);
+        return texture ? texture->version : 0;
+    });
+    KeepFrame();
+    const PixelRect whole = mFrame.frame();
+    DamageArea damage;
+    if (mWholeNext.exchange(false) || mRedraw == Redraw::Whole) {
+        damage.Add(whole);
+    } else {
+        // A software rasteriser draws the window in tiles from its top left corner, and may round a tile's colours
+        // differently when only part of it is drawn: damage is drawn in whole tiles.
+        damage = Damage(
+            mLastFrame, mFrame,
+            {.overlookTints = mOverlookTints, .cell = kRasterTile, .originX = -mLetterbox.x, .originY = -mLetterbox.y});
+    }
+    for (const RecordedQuad& quad : mFrame.quads()) mCounts.pixelsFilledWhole += quad.bounds.area();
+
+    std::vector<std::uint32_t> drawnWhole;
+    if (mRedraw == Redraw::Checked) drawnWhole = DrawWhole();
+    if (!damage.empty()) {
+        // The window's picture is put back first, so that it is drawn over exactly as a whole frame would be.
+        ClipNow(std::nullopt);
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+        SDL_RenderCopy(mRenderer, mKept.get(), nullptr, nullptr);
+        mCounts.pixelsFilled += Replay(mFrame, damage.rectangles());
+        for (const PixelRect& area : damage.rectangles()) Keep(area);
+    }
+    if (mRedraw == Redraw::Checked) {
+        const auto colour = [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0xFFFFFF) == 0; };
+        if (!std::ranges::equal(mKeptPixels, drawnWhole, colour)) {
+            ++mCounts.mismatches;
+            if (!mFirstMismatch) {
+                mFirstMismatch = {mLetterbox.width, mLetterbox.height, mKeptPixels, std::move(drawnWhole)};
+            }
+        }
+    }
+    if (!damage.empty()) Show();
+    std::swap(mFrame, mLastFrame);
+    mFreed.clear();
+}
+
+void SdlRenderer::KeepFrame() {
+    const std::size_t size = std::size_t(mLetterbox.width) * mLetterbox.height;
+    int width = 0, height = 0;
+    if (mKept && SDL_QueryTexture(mKept.get(), nullptr, nullptr, &width, &height) == 0 &&
+        std::pair(width, height) == std::pair(mLetterbox.width, mLetterbox.height)) {
         return;
     }
-    DrawNow(id, vertices, blend);
+    mWholeNext = true;
+    mKeptPixels.assign(size, 0xFF000000);
+    mKept.reset(
+        SDL_CreateTexture(mRenderer, kFramePixelFormat, SDL_TEXTUREACCESS_STATIC, mLetterbox.width, mLetterbox.height));
+    if (!mKept) throw std::runtime_error(std::string("the frame cannot be kept: ") + SDL_GetError());
+    // Put back pixel for pixel.
+    SDL_SetTextureBlendMode(mKept.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(mKept.get(), SDL_ScaleModeNearest);
+    SDL_UpdateTexture(mKept.get(), nullptr, mKeptPixels.data(), mLetterbox.width * sizeof(std::uint32_t));
+}
+
+std::uint64_t SdlRenderer::Replay(const FrameRecord& frame, std::span<const PixelRect> areas) {
+    std::uint64_t filled = 0;
+    for (const PixelRect& area : areas) {
+        ClipNow(area);
+        Flush();
+        const SDL_Rect black{area.left, area.top, area.right - area.left, area.bottom - area.top};
+        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(mRenderer, &black);
+        for (const RecordedQuad& quad : frame.quads()) {
+            const PixelRect covered = quad.bounds.Intersection(area);
+            if (covered.empty()) continue;
+            filled += covered.area();
+            const DrawState& state = frame.StateOf(quad);
+            ClipNow(state.clip ? state.clip->Intersection(area) : area);
+            DrawNow(state.texture, quad.corners, state.blend);
+        }
+    }
+    Flush();
+    return filled;
+}
+
+void SdlRenderer::Keep(const PixelRect& area) {
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    std::uint32_t* const first = mKeptPixels.data() + std::size_t(area.top) * mLetterbox.width + area.left;
+    const int pitch = mLetterbox.width * sizeof(std::uint32_t);
+    // Read in the window's pixels, unlike drawing, which is in the viewport's.
+    const SDL_Rect inWindow{mLetterbox.x + area.left, mLetterbox.y + area.top, width, height};
+    SDL_RenderReadPixels(mRenderer, &inWindow, kFramePixelFormat, first, pitch);
+    const SDL_Rect rect{area.left, area.top, width, height};
+    SDL_UpdateTexture(mKept.get(), &rect, first, pitch);
+}
+
+std::vector<std::uint32_t> SdlRenderer::DrawWhole() {
+    const PixelRect whole = mFrame.frame();
+    Replay(mFrame, {&whole, 1});
+    std::vector<std::uint32_t> pixels(mKeptPixels.size());
+    SDL_RenderReadPixels(mRenderer, nullptr, kFramePixelFormat, pixels.data(),
+                         mLetterbox.width * sizeof(std::uint32_t));
+    return pixels;
+}
+
+void SdlRenderer::Show() {
+    ++mCounts.shown;
+    ++mFramesShown;
+    if (!mWindow->offscreen()) return SDL_RenderPresent(mRenderer);
+    // Reading a pixel waits for the drawing to finish, as showing the frame would.
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(mRenderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+namespace {
+
+bool SaveFrame(const std::filesystem::path& file, int width, int height, std::span<const std::uint32_t> pixels) {
+    std::vector<std::uint8_t> rows;
+    rows.reserve(pixels.size() * 3);
+    for (const std::uint32_t pixel : pixels) {
+        for (const int shift : {16, 8, 0}) rows.push_back(std::uint8_t(pixel >> shift));
+    }
+    return SaveRgbPng(file, width, height, rows.data(), width * 3);
+}
+
+}  // namespace
+
+bool SdlRenderer::SaveFirstMismatch(const std::filesystem::path& byChanges, const std::filesystem::path& whole) const {
+    if (!mFirstMismatch) return false;
+    const auto& [width, height, drawnByChanges, drawnWhole] = *mFirstMismatch;
+    return SaveFrame(byChanges, width, height, drawnByChanges) && SaveFrame(whole, width, height, drawnWhole);
 }
 
 void SdlRenderer::DrawNow(TextureId id, std::span<const Vertex> vertices, Blend blend) {
@@ -244,9 +420,9 @@ void SdlRenderer::DrawNow(TextureId id, std::span<const Vertex> vertices, Blend 
     const bool solid = blend == Blend::Normal &&
                        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
     if (id == kNoTexture) return Gather(nullptr, vertices, blend, solid);
-    const auto found = mTextures.find(id);
-    if (found == mTextures.end()) return;
-    const Texture& texture = found->second;
+    const Texture* found = Find(id);
+    if (!found) return;
+    const Texture& texture = *found;
     if (texture.patches.empty() || !IsWholeUprightPicture(vertices)) {
         return Gather(texture.handle.get(), vertices, blend, solid && texture.opaque);
     }
@@ -284,48 +460,25 @@ void SdlRenderer::Flush() {
     mBatch.clear();
 }
 
-void SdlRenderer::SetClip(std::optional<Rect> clip) {
-    if (!mRenderer) return;
-    ClipNow(clip);
-}
-
-void SdlRenderer::ClipNow(std::optional<Rect> clip) {
-    if (clip == mClip) return;
+void SdlRenderer::ClipNow(std::optional<PixelRect> clip) {
+    if (clip == mClipNow) return;
     Flush();
-    mClip = clip;
+    mClipNow = clip;
     if (!clip) {
         SDL_RenderSetClipRect(mRenderer, nullptr);
         return;
     }
-    const auto pixel = [this](float layout, int limit) {
-        return int(std::lround(std::clamp<float>(layout * mLetterbox.scale, 0, limit)));
-    };
-    const int left = pixel(clip->x, mLetterbox.width), right = pixel(clip->x + clip->w, mLetterbox.width);
-    const int top = pixel(clip->y, mLetterbox.height), bottom = pixel(clip->y + clip->h, mLetterbox.height);
     // An empty rectangle would lift the clip, so one that hides everything lies outside the picture.
-    const bool empty = right <= left || bottom <= top;
-    const SDL_Rect area = empty ? SDL_Rect{-2, -2, 1, 1} : SDL_Rect{left, top, right - left, bottom - top};
+    const SDL_Rect area = clip->empty()
+                              ? SDL_Rect{-2, -2, 1, 1}
+                              : SDL_Rect{clip->left, clip->top, clip->right - clip->left, clip->bottom - clip->top};
     SDL_RenderSetClipRect(mRenderer, &area);
-}
-
-void SdlRenderer::EndFrame() {
-    if (!mRenderer) return;
-    Flush();
-    ++mFramesShown;
-    if (!mWindow->offscreen()) return SDL_RenderPresent(mRenderer);
-    // Reading a pixel waits for the drawing to finish, as showing the frame would.
-    const SDL_Rect corner{mLetterbox.x, mLetterbox.y, 1, 1};
-    std::uint32_t pixel = 0;
-    SDL_RenderReadPixels(mRenderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 bool SdlRenderer::SavePng(const std::filesystem::path& file) {
     if (!mRenderer) Open();
-    Flush();
-    const int stride = mLetterbox.width * 3;
-    std::vector<std::uint8_t> frame(std::size_t(stride) * mLetterbox.height);
-    return SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_RGB24, frame.data(), stride) == 0 &&
-           SaveRgbPng(file, mLetterbox.width, mLetterbox.height, frame.data(), stride);
+    KeepFrame();
+    return SaveFrame(file, mLetterbox.width, mLetterbox.height, mKeptPixels);
 }
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/Renderer.h"
+#include "platform/graphics/FrameRecord.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Letterbox.h"
 #include "platform/graphics/Patches.h"
@@ -16,6 +18,10 @@ namespace platform {
 
 /// Draws through SDL's OpenGL renderer, gathering runs of like quads into one call.
 ///
+/// A frame is only recorded while it is drawn. When it ends, it is compared with the last one, and only where the two
+/// differ is it drawn again, over the kept picture of the last frame, which is then shown. A frame equal to the last
+/// one draws and shows nothing.
+///
 /// It may be made while its window is still opening. The frames drawn until then are not shown, and nobody waits for
 /// them: the pictures and letters that they use are made ready meanwhile, each picture on a thread of its own, and
 /// the first frame drawn once the window is open shows them all.
@@ -23,6 +29,9 @@ class SdlRenderer final : public Renderer {
 public:
     SdlRenderer(std::unique_ptr<SdlWindow> window, Fonts& fonts);
     SdlRenderer(OpeningWindow window, Fonts& fonts);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     TextureId LoadTexture(const std::filesystem::path& file, int halvings = 0) override;
     void FreeTexture(TextureId texture) override;
@@ -36,6 +45,15 @@ public:
 
     float PixelScale() const override;
     bool SavePng(const std::filesystem::path& file) override;
+
+    void SetRedraw(Redraw redraw) override { mRedraw = redraw; }
+    DrawCounts Counts() const override { return mCounts; }
+    void RedrawWhole() override { mWholeNext = true; }
+    /// For tests that prove a hidden change is caught: while on, frames are compared without their quads' colours.
+    void OverlookTints(bool overlook) { mOverlookTints = overlook; }
+    /// Writes the first frame of Redraw::Checked that differed, as drawn by changes and as drawn whole; false when
+    /// there was none or it cannot be written.
+    bool SaveFirstMismatch(const std::filesystem::path& byChanges, const std::filesystem::path& whole) const;
 
     bool IsShowing() const override { return mRenderer != nullptr; }
     int framesShown() const { return mFramesShown; }
@@ -59,6 +77,8 @@ private:
         bool opaque = false;
         /// Only for a large picture that is not opaque.
         std::vector<Patch> patches = {};
+        /// What it holds: every upload into it makes a new one.
+        std::uint64_t version = 0;
     };
     struct GlyphPage {
         TextureId texture;
@@ -80,9 +100,22 @@ private:
     GlyphImage AddGlyph(const GlyphBitmap& bitmap);
     void ForgetGlyphs();
     void FitToWindow();
-    void Clear();
+    /// Marks what a texture holds as new, after something was put into it.
+    void Touched(TextureId id);
+    const Texture* Find(TextureId id) const;
+    /// Makes the kept picture anew, black, when there is none of the letterboxed size.
+    void KeepFrame();
+    /// Draws the frame's quads anew inside each rectangle, counting the pixels that they cover.
+    std::uint64_t Replay(const FrameRecord& frame, std::span<const PixelRect> areas);
+    /// Reads what was drawn inside `area` into the kept picture.
+    void Keep(const PixelRect& area);
+    /// The frame drawn whole, read back.
+    std::vector<std::uint32_t> DrawWhole();
+    void Show();
+    /// Hears of what the drawing context has lost.
+    static int SDLCALL OnEvent(void* self, SDL_Event* event);
     void DrawNow(TextureId texture, std::span<const Vertex> vertices, Blend blend);
-    void ClipNow(std::optional<Rect> clip);
+    void ClipNow(std::optional<PixelRect> clip);
     void Gather(SDL_Texture* texture, std::span<const Vertex> vertices, Blend blend, bool opaque);
     void Flush();
 
@@ -92,10 +125,16 @@ private:
     SDL_Renderer* mRenderer = nullptr;
     Fonts& mFonts;
     mutable Letterbox mLetterbox;
-    std::optional<Rect> mClip;
+    /// The window's size in pixels when the last frame was drawn.
+    std::pair<int, int> mOutput{0, 0};
+    /// The clip asked for, in device pixels, and the one that the drawing context has.
+    std::optional<PixelRect> mClip, mClipNow;
 
     std::unordered_map<TextureId, Texture> mTextures;
+    /// Freed while a frame was being recorded, so kept until it is drawn.
+    std::unordered_map<TextureId, Texture> mFreed;
     TextureId mLastTexture = kNoTexture;
+    std::uint64_t mUploads = 0;
 
     std::unordered_map<std::uint64_t, GlyphImage> mGlyphs;
     std::vector<GlyphPage> mGlyphPages;
@@ -104,6 +143,24 @@ private:
     std::unordered_map<TextureId, std::future<std::optional<Prepared>>> mReading;
     std::vector<KeptGlyph> mKeptGlyphs;
     int mFramesShown = 0;
+
+    Redraw mRedraw = Redraw::Changes;
+    DrawCounts mCounts;
+    bool mOverlookTints = false;
+    bool mInFrame = false;
+    /// Set from SDL's event watch, on whatever thread reports the loss of what was drawn.
+    std::atomic<bool> mWholeNext = true;
+    FrameRecord mFrame, mLastFrame;
+    /// The last frame shown, in the window's pixel format, and a texture of it that puts it back before each frame is
+    /// drawn over it: what the window shows after it is presented is lost.
+    std::vector<std::uint32_t> mKeptPixels;
+    TexturePtr mKept;
+    /// The first frame of Redraw::Checked that differed, as drawn by changes and whole.
+    struct Mismatch {
+        int width, height;
+        std::vector<std::uint32_t> byChanges, whole;
+    };
+    std::optional<Mismatch> mFirstMismatch;
 
     std::vector<SDL_Vertex> mBatch;
     std::vector<int> mQuadIndices;

@@ -1,5 +1,6 @@
 #include "town/settings/LanguagePopup.h"
 
+#include "platform/Device.h"
 #include "player/User.h"
 #include "town/house/GameUIWnd.h"
 #include "town/hub/PopupUIWnd.h"
@@ -16,6 +17,8 @@ void LanguagePopup::Choose(LanguageType language) {
     StoreLanguage(world().device(), language);
     User::instance().eLanguageType = language;
     world().Relocalize();
+    // Nearly every text on screen changes at once.
+    world().device().renderer.RedrawWhole();
     if (auto* town = world().FindComponent<GameUIWnd>()) town->RefreshText();
     PopupUIWnd::instance().CloseUIWnd();
 }

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/Renderer.h"
+
+namespace platform {
+
+/// Device pixels from (left, top) up to but not including (right, bottom).
+struct PixelRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    bool empty() const { return right <= left || bottom <= top; }
+    std::int64_t area() const { return empty() ? 0 : std::int64_t(right - left) * (bottom - top); }
+    PixelRect Intersection(const PixelRect& other) const;
+    /// The smallest rectangle that holds both.
+    PixelRect Hull(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// The device pixels that a clip in layout pixels lets through, as the renderer cuts them.
+PixelRect ClipPixels(const Rect& clip, float scale, int width, int height);
+
+/// What a run of quads is drawn with.
+struct DrawState {
+    TextureId texture = kNoTexture;
+    /// Which content the texture held when the frame ended; every upload into it makes a new one.
+    std::uint64_t version = 0;
+    Blend blend = Blend::Normal;
+    /// Nothing when the clip is lifted.
+    std::optional<PixelRect> clip;
+};
+
+struct RecordedQuad {
+    std::uint32_t state = 0;
+    std::array<Vertex, 4> corners;
+    /// The device pixels that it may cover: its corners' bounds, rounded outward, in its clip and in the frame.
+    PixelRect bounds;
+};
+
+/// Everything that one frame draws, in order, as quads in device pixels.
+class FrameRecord {
+public:
+    /// Starts a new frame of this many device pixels, `scale` of them to one layout pixel.
+    void Begin(int width, int height, float scale);
+    /// Quads that can cover no pixel are left out, as they draw nothing.
+    void Add(TextureId texture, Blend blend, std::optional<PixelRect> clip, std::span<const Vertex> vertices);
+    /// Sets what every texture holds, once the frame is complete.
+    void Stamp(const std::function<std::uint64_t(TextureId)>& versionOf);
+
+    const std::vector<DrawState>& states() const { return mStates; }
+    const std::vector<RecordedQuad>& quads() const { return mQuads; }
+    const DrawState& StateOf(const RecordedQuad& quad) const { return mStates[quad.state]; }
+    PixelRect frame() const { return {0, 0, mWidth, mHeight}; }
+    float scale() const { return mScale; }
+
+private:
+    int mWidth = 0, mHeight = 0;
+    float mScale = 1;
+    std::vector<DrawState> mStates;
+    std::vector<RecordedQuad> mQuads;
+};
+
+struct DiffOptions {
+    /// Compares quads without their colours, which hides every fade from the diff: only for proving that a hidden
+    /// change is caught elsewhere.
+    bool overlookTints = false;
+    /// Damage is kept in at most this many rectangles.
+    std::size_t mostRectangles = 8;
+    /// Past this many inserted and removed quads in the middle of the frame, all of the middle counts as changed.
+    int mostEdits = 400;
+    /// Device pixels added round every changed quad, for filtering that reaches a little past its edge.
+    int margin = 1;
+    /// Damage is widened to whole cells of this grid, whose lines lie where `origin` plus a multiple of `cell` is
+    /// a whole number of cells from the frame's corner: a rasteriser that works cell by cell then draws each damaged
+    /// cell exactly as it would draw it in a whole frame.
+    int cell = 1;
+    int originX = 0, originY = 0;
+};
+
+/// A few disjoint rectangles that together hold every pixel added to them.
+class DamageArea {
+public:
+    explicit DamageArea(std::size_t mostRectangles = 8) : mMost(std::max<std::size_t>(mostRectangles, 1)) {}
+
+    void Add(PixelRect area);
+    const std::vector<PixelRect>& rectangles() const { return mRectangles; }
+    bool empty() const { return mRectangles.empty(); }
+    std::int64_t area() const;
+
+private:
+    void MergeOverlaps();
+    void MergeCheapestPair();
+
+    std::size_t mMost;
+    std::vector<PixelRect> mRectangles;
+};
+
+/// Where `after` may look different from `before`. Outside it both frames draw the same quads in the same order.
+/// Frames of different sizes or scales differ everywhere.
+DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const DiffOptions& options = {});
+
+}  // namespace platform

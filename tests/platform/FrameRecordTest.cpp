@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+
+#include "platform/graphics/FrameRecord.h"
+
+namespace platform {
+namespace {
+
+constexpr int kWidth = 720, kHeight = 1280;
+
+/// A hand-made frame: quads of one colour, each a rectangle in layout pixels.
+struct Quad {
+    Rect at;
+    Rgba color = {};
+    TextureId texture = 1;
+    std::optional<PixelRect> clip = std::nullopt;
+    Blend blend = Blend::Normal;
+};
+
+/// Ten labels down the screen, as a menu draws them.
+std::vector<Quad> Rows() {
+    std::vector<Quad> rows;
+    for (int row = 0; row < 10; ++row) rows.push_back({{100, 100.0f + row * 100, 300, 40}});
+    return rows;
+}
+
+FrameRecord Frame(const std::vector<Quad>& quads) {
+    FrameRecord frame;
+    frame.Begin(kWidth, kHeight, 1);
+    for (const Quad& quad : quads) {
+        const Rect& r = quad.at;
+        const std::array<Vertex, 4> corners{{{r.x, r.y, 0, 0, quad.color},
+                                             {r.x + r.w, r.y, 1, 0, quad.color},
+                                             {r.x + r.w, r.y + r.h, 1, 1, quad.color},
+                                             {r.x, r.y + r.h, 0, 1, quad.color}}};
+        frame.Add(quad.texture, quad.blend, quad.clip, corners);
+    }
+    frame.Stamp([](TextureId) { return std::uint64_t(1); });
+    return frame;
+}
+
+/// The rectangle of pixels that a row's change damages: its bounds and a pixel round them.
+PixelRect RowDamage(int row) { return {99, 99 + row * 100, 401, 141 + row * 100}; }
+
+TEST(FrameDiff, AnEqualFrameHasNoDamage) {
+    const FrameRecord frame = Frame(Rows());
+    EXPECT_TRUE(Damage(frame, Frame(Rows())).empty());
+    EXPECT_TRUE(Damage(FrameRecord{}, FrameRecord{}).empty());
+}
+
+TEST(FrameDiff, EachKindOfChangeDamagesOnlyWhereItDraws) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Quad>&)> change;
+        std::vector<PixelRect> damaged;
+    };
+    const std::vector<Case> cases{
+        {"a tint in the middle", [](auto& rows) { rows[5].color.a = 200; }, {RowDamage(5)}},
+        {"a blend", [](auto& rows) { rows[4].blend = Blend::Additive; }, {RowDamage(4)}},
+        {"a texture", [](auto& rows) { rows[3].texture = 2; }, {RowDamage(3)}},
+        {"a clip",
+         [](auto& rows) {
+             rows[6].clip = PixelRect{0, 0, 720, 720};
+         },
+         {RowDamage(6)}},
+        {"a move", [](auto& rows) { rows[2].at.x += 50; }, {{99, 299, 451, 341}}},
+        {"an insertion",
+         [](auto& rows) {
+             rows.insert(rows.begin() + 4, Quad{{500, 600, 20, 20}});
+         },
+         {{499, 599, 521, 621}}},
+        {"a removal", [](auto& rows) { rows.erase(rows.begin() + 7); }, {RowDamage(7)}},
+        // Kept in order, one of two quads that trade places must be drawn again in each of their places.
+        {"a reorder", [](auto& rows) { std::swap(rows[0], rows[8]); }, {RowDamage(0), RowDamage(8)}},
+    };
+    const FrameRecord before = Frame(Rows());
+    for (const Case& test : cases) {
+        std::vector<Quad> changed = Rows();
+        test.change(changed);
+        const DamageArea damage = Damage(before, Frame(changed));
+        EXPECT_EQ(damage.rectangles(), test.damaged) << test.name;
+    }
+}
+
+TEST(FrameDiff, ATextureThatWasUploadedIntoDamagesWhereItIsDrawn) {
+    std::vector<Quad> quads = Rows();
+    quads[1].texture = 7;
+    FrameRecord before = Frame(quads), after = Frame(quads);
+    after.Stamp([](TextureId id) { return std::uint64_t(id == 7 ? 2 : 1); });
+    EXPECT_EQ(Damage(before, after).rectangles(), std::vector{RowDamage(1)});
+}
+
+TEST(FrameDiff, ChangesAtBothEndsOfALongFrameLeaveTheMiddleAlone) {
+    std::vector<Quad> many;
+    for (int index = 0; index < 3000; ++index) {
+        many.push_back({{float(index % 30) * 24, float(index / 30) * 12, 20, 10}});
+    }
+    std::vector<Quad> changed = many;
+    changed.front().color.r = 0;
+    changed.back().color.g = 0;
+    changed.insert(changed.begin() + 1500, Quad{{300, 600, 5, 5}});
+    const DamageArea damage = Damage(Frame(many), Frame(changed));
+    EXPECT_LT(damage.area(), 3 * 30 * 30) << "three small rectangles, not the screen between them";
+    // Past the limit of edits, the middle is damaged whole, which is never wrong.
+    const DamageArea coarse = Damage(Frame(many), Frame(changed), {.mostEdits = 1});
+    EXPECT_GT(coarse.area(), 700 * 1000);
+}
+
+TEST(FrameDiff, OverlookingTintsHidesAFadeAndNothingElse) {
+    std::vector<Quad> faded = Rows(), moved = Rows();
+    faded[5].color.a = 10;
+    moved[5].at.y += 1;
+    EXPECT_TRUE(Damage(Frame(Rows()), Frame(faded), {.overlookTints = true}).empty());
+    EXPECT_FALSE(Damage(Frame(Rows()), Frame(moved), {.overlookTints = true}).empty());
+}
+
+TEST(FrameDiff, AResizedFrameIsDamagedWholeAndQuadsOutsideTheClipAreLeftOut) {
+    FrameRecord small;
+    small.Begin(360, 640, 0.5f);
+    EXPECT_EQ(Damage(Frame(Rows()), small).rectangles(), std::vector{(PixelRect{0, 0, 360, 640})});
+
+    const FrameRecord clipped = Frame({{{100, 100, 300, 300}, {}, 1, PixelRect{150, 0, 200, 150}},
+                                       {{100, 100, 300, 300}, {}, 1, PixelRect{0, 0, 0, 0}},
+                                       {{-50, -50, 40, 40}}});
+    ASSERT_EQ(clipped.quads().size(), 1u);
+    EXPECT_EQ(clipped.quads()[0].bounds, (PixelRect{150, 100, 200, 150}));
+}
+
+TEST(FrameDiff, QuadBoundsRoundOutwardAndBadCornersCoverEverything) {
+    const FrameRecord frame = Frame({{{10.4f, 20.6f, 5.2f, 0.1f}}, {{1, 1, 0, 10}}});
+    ASSERT_EQ(frame.quads().size(), 1u) << "a quad of no width draws nothing";
+    EXPECT_EQ(frame.quads()[0].bounds, (PixelRect{10, 20, 16, 21}));
+    const FrameRecord broken = Frame({{{std::nanf(""), 0, 5, 5}}});
+    ASSERT_EQ(broken.quads().size(), 1u);
+    EXPECT_EQ(broken.quads()[0].bounds, (PixelRect{0, 0, kWidth, kHeight}));
+}
+
+// Outside the damage, every pixel must be covered by the same quads in the same order in both frames, and the
+// alignment must leave no more quads out than a longest common subsequence does.
+TEST(FrameDiff, OutsideTheDamageEveryPixelIsDrawnByTheSameQuadsInOrder) {
+    std::mt19937 random(7);
+    constexpr int kKinds = 6;
+    const auto place = [](int kind) { return Rect{kind * 10.0f, 0, 15, 10}; };
+    for (int trial = 0; trial < 300; ++trial) {
+        const auto kinds = [&] {
+            std::vector<int> drawn(random() % 14);
+            for (int& kind : drawn) kind = int(random() % kKinds);
+            return drawn;
+        };
+        const std::vector<int> a = kinds(), b = kinds();
+        const auto record = [&](const std::vector<int>& drawn) {
+            std::vector<Quad> quads;
+            for (const int kind : drawn) quads.push_back({place(kind), {std::uint8_t(kind * 40), 0, 0, 255}});
+            return Frame(quads);
+        };
+        const DamageArea damage = Damage(record(a), record(b), {.mostRectangles = 100, .margin = 0});
+        for (int x = 0; x < kKinds * 10 + 5; ++x) {
+            const bool damaged = std::ranges::any_of(damage.rectangles(), [&](const PixelRect& area) {
+                return area.left <= x && x < area.right && area.top <= 0 && 0 < area.bottom;
+            });
+            if (damaged) continue;
+            const auto covering = [&](const std::vector<int>& drawn) {
+                std::vector<int> kinds;
+                for (const int kind : drawn) {
+                    if (place(kind).x <= x && x < place(kind).x + place(kind).w) kinds.push_back(kind);
+                }
+                return kinds;
+            };
+            EXPECT_EQ(covering(a), covering(b)) << "trial " << trial << " pixel " << x;
+        }
+
+        std::vector<std::vector<int>> longest(a.size() + 1, std::vector<int>(b.size() + 1));
+        for (std::size_t i = 1; i <= a.size(); ++i) {
+            for (std::size_t j = 1; j <= b.size(); ++j) {
+                longest[i][j] =
+                    a[i - 1] == b[j - 1] ? longest[i - 1][j - 1] + 1 : std::max(longest[i - 1][j], longest[i][j - 1]);
+            }
+        }
+        const std::size_t leftOut = a.size() + b.size() - 2 * std::size_t(longest[a.size()][b.size()]);
+        EXPECT_LE(damage.rectangles().size(), leftOut) << "trial " << trial;
+    }
+}
+
+TEST(FrameDiff, DamageGrowsToWholeCellsOfAGridThatMayStartOutsideTheFrame) {
+    std::vector<Quad> moved = Rows();
+    moved[0].at = {100, 100, 10, 10};
+    moved[9].at = {0, 1270, 10, 10};
+    std::vector<Quad> before = Rows();
+    before[0].at = moved[0].at;
+    const DamageArea damage = Damage(Frame(before), Frame(moved), {.cell = 64, .originX = -8, .originY = 0});
+    EXPECT_EQ(damage.rectangles(), (std::vector<PixelRect>{{56, 960, 440, 1088}, {0, 1216, 56, 1280}}))
+        << "the old row and the new corner, each in cells that start at x = 56 + 64 n";
+}
+
+TEST(DamageArea, KeepsAFewDisjointRectanglesMergingThoseThatWasteLeast) {
+    DamageArea area(2);
+    area.Add({0, 0, 10, 10});
+    area.Add({5, 5, 15, 15});
+    EXPECT_EQ(area.rectangles(), std::vector{(PixelRect{0, 0, 15, 15})}) << "overlaps become one";
+    area.Add({100, 100, 110, 110});
+    area.Add({0, 20, 15, 30});
+    ASSERT_EQ(area.rectangles().size(), 2u);
+    EXPECT_EQ(area.rectangles()[0], (PixelRect{0, 0, 15, 30})) << "the near pair is merged, not the far one";
+    EXPECT_EQ(area.rectangles()[1], (PixelRect{100, 100, 110, 110}));
+    area.Add({1, 1, 2, 2});
+    area.Add({});
+    EXPECT_EQ(area.rectangles().size(), 2u);
+}
+
+}  // namespace
+}  // namespace platform
