@@ -60,8 +60,26 @@ void Driver::Step() {
     mDevice.clock.Advance(1.0 / engine::kStepsPerSecond);
     world().Step();
     ++mStepsTaken;
-    if (mRedraw && !world().hasQuit() && (IsMine(mStepsTaken) || IsMine(mStepsTaken + 1))) DrawStep();
+    bool drawn = true;
+    if (mWaitStepsLeft >= 0) {
+        drawn = mWaitStepsLeft > 0;
+        if (drawn) --mWaitStepsLeft;
+    }
+    if (mRedraw && drawn && !world().hasQuit() && (IsMine(mStepsTaken) || IsMine(mStepsTaken + 1))) DrawStep();
     Settle();
+}
+
+void Driver::DrawFirstOfWaits(double seconds) { mWaitStepsDrawn = StepsIn(seconds); }
+
+void Driver::StartWaiting() { mWaitStepsLeft = mWaitStepsDrawn; }
+
+/// The frame that a wait ends on is drawn, as the next command acts on it.
+void Driver::StopWaiting() {
+    mWaitStepsLeft = -1;
+    if (mRedraw && running() && mStepDrawn != mStepsTaken && (IsMine(mStepsTaken) || IsMine(mStepsTaken + 1))) {
+        DrawStep();
+        Settle();
+    }
 }
 
 void Driver::DrawEveryFrame(platform::Redraw redraw, const std::filesystem::path& evidence, DrawingShare share) {
@@ -111,14 +129,18 @@ void Driver::Settle() {
 
 void Driver::Wait(double seconds) {
     world();
+    StartWaiting();
     for (long step = StepsIn(seconds); step > 0 && running(); --step) Step();
+    StopWaiting();
 }
 
 void Driver::Until(std::string_view target, double seconds) {
+    StartWaiting();
     for (long stepsLeft = StepsIn(seconds); !IsVisible(target); --stepsLeft) {
         if (stepsLeft <= 0) throw Failure(fmt::format("{} did not show within {} s", target, seconds));
         Step();
     }
+    StopWaiting();
 }
 
 bool Driver::IsVisible(std::string_view target) { return running() && !Screen(world()).Find(target).empty(); }

@@ -83,6 +83,9 @@ public:
     /// From now on every step of the share is drawn, in this way. Under Redraw::Checked a frame that differs from its
     /// whole redraw fails, leaving both pictures in `evidence`.
     void DrawEveryFrame(platform::Redraw redraw, const std::filesystem::path& evidence = {}, DrawingShare share = {});
+    /// Of each wait from now on, only the first `seconds` and the last step are drawn: a long one mostly repeats
+    /// itself.
+    void DrawFirstOfWaits(double seconds);
     /// What the renderer has counted since the game started.
     platform::DrawCounts DrawCounts();
 
@@ -93,6 +96,8 @@ private:
     void Settle();
     bool IsMine(long step) const;
     void DrawStep();
+    void StartWaiting();
+    void StopWaiting();
 
     platform::VirtualDevice mDevice;
     std::function<void(engine::World&)> mBoot;
@@ -102,6 +107,8 @@ private:
     std::filesystem::path mEvidence;
     DrawingShare mShare;
     long mStepsTaken = 0, mStepDrawn = -1;
+    /// While waiting, how many steps more are drawn; none is drawn while it is 0, and each is while it is negative.
+    long mWaitStepsDrawn = -1, mWaitStepsLeft = -1;
 };
 
 }  // namespace playtest

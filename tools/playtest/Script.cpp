@@ -25,10 +25,11 @@ struct Line {
 /// Stands in for the maker's version server, which only `device version` makes the game ask.
 constexpr auto kVersionServer = "http://versions.invalid";
 
-/// Draws every frame from now on, or a share of them (`2/4`); a checked frame that differs fails, with both pictures
-/// in the folder named.
+/// Draws every frame from now on, or a share of them (`2 4`, the second of four); a checked frame that differs fails,
+/// with both pictures in the folder named. `waits SECONDS` draws only so much of each wait, and its last frame.
 void Drawing(Line& line) {
-    const auto redraw = line.words.Choice({"changes", "whole", "checked"});
+    const auto redraw = line.words.Choice({"changes", "whole", "checked", "waits"});
+    if (redraw == "waits") return line.driver.DrawFirstOfWaits(line.words.Seconds());
     DrawingShare share;
     if (!line.words.empty() && line.words.NextIsNumber()) {
         share.part = static_cast<int>(line.words.Number()) - 1;
