@@ -38,30 +38,36 @@ void ChooseDesktopDriver() {
 /// part of a second: done here, that happens while the game is still building its title, and what is left for when
 /// it is ready is made as its first frame is drawn, as before.
 void PrepareDriver(SDL_Renderer* renderer, const std::atomic<bool>& awaited) {
-    // A picture's size is seldom a power of two, and a page of letters' always is.
-    const auto picture = [renderer](int side) {
-        TexturePtr texture(SDL_CreateTexture(renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, side, side));
+    const auto picture = [renderer](Uint32 format, int side) {
+        TexturePtr texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, side, side));
         const std::vector<std::uint32_t> grey(side * side, 0x80808080u);
         if (texture) SDL_UpdateTexture(texture.get(), nullptr, grey.data(), side * sizeof(std::uint32_t));
         return texture;
     };
-    const TexturePtr pictures[] = {picture(3), picture(4)};
+    // A picture's size is seldom a power of two, and a page of letters' always is. The kept frame is put back pixel
+    // for pixel.
+    const TexturePtr pictures = picture(kPixelFormat, 3), letters = picture(kPixelFormat, 4),
+                     kept = picture(SDL_PIXELFORMAT_ARGB8888, 4);
+    if (kept) SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
+    const SDL_BlendMode blended = PremultipliedBlend(), opaque = SDL_BLENDMODE_NONE;
+    // In the order in which they first come: the frame put back, blended pictures and letters, then the rest.
+    const std::pair<SDL_Texture*, SDL_BlendMode> kinds[] = {
+        {kept.get(), opaque},     {pictures.get(), blended}, {letters.get(), blended}, {nullptr, blended},
+        {pictures.get(), opaque}, {nullptr, opaque},         {letters.get(), opaque}};
+
     const SDL_Color tint{255, 255, 255, 128};
     const SDL_Vertex quad[] = {
         {{0, 0}, tint, {0, 0}}, {{4, 0}, tint, {1, 0}}, {{4, 4}, tint, {1, 1}}, {{0, 4}, tint, {0, 1}}};
     const int corners[] = {0, 1, 2, 0, 2, 3};
-    // The dearest first: blended pictures, then plain colour, then what is opaque and drawn without blending.
-    for (const SDL_BlendMode blend : {PremultipliedBlend(), SDL_BLENDMODE_NONE}) {
-        for (SDL_Texture* texture : {pictures[0].get(), pictures[1].get(), static_cast<SDL_Texture*>(nullptr)}) {
-            if (awaited) break;
-            if (texture) SDL_SetTextureBlendMode(texture, blend);
-            SDL_SetRenderDrawBlendMode(renderer, blend);
-            SDL_RenderGeometry(renderer, texture, quad, 4, corners, 6);
-            // Reading a pixel waits until the driver has drawn it, and so made its programs.
-            std::uint32_t pixel = 0;
-            const SDL_Rect corner{0, 0, 1, 1};
-            SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
-        }
+    for (const auto& [texture, blend] : kinds) {
+        if (awaited) break;
+        if (texture) SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_RenderGeometry(renderer, texture, quad, 4, corners, 6);
+        // Reading a pixel waits until the driver has drawn it, and so made its programs.
+        std::uint32_t pixel = 0;
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
