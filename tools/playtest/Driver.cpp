@@ -208,8 +208,8 @@ std::string Driver::DescribeScreen() { return Screen(world()).Describe(); }
 
 void Driver::Shot(const std::filesystem::path& file) {
     engine::World& game = world();
-    // When every step is drawn, the last one's frame is the picture.
-    if (mStepDrawn != mStepsTaken) game.Draw();
+    // When steps are drawn, the last one's frame may be the picture already.
+    if (mStepDrawn != mStepsTaken) mRedraw ? DrawStep() : game.Draw();
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     if (!mDevice.device().renderer.SavePng(file)) throw Failure("cannot write a picture to " + file.string());
