@@ -190,24 +190,36 @@ TEST(FrameDiff, DamageGrowsToWholeCellsOfAGridThatMayStartOutsideTheFrame) {
     moved[9].at = {0, 1270, 10, 10};
     std::vector<Quad> before = Rows();
     before[0].at = moved[0].at;
-    const DamageArea damage = Damage(Frame(before), Frame(moved), {.cell = 64, .originX = -8, .originY = 0});
+    const DamageArea damage = Damage(Frame(before), Frame(moved), {.grid = {64, -8, 0}});
     EXPECT_EQ(damage.rectangles(), (std::vector<PixelRect>{{56, 960, 440, 1088}, {0, 1216, 56, 1280}}))
         << "the old row and the new corner, each in cells that start at x = 56 + 64 n";
 }
 
-TEST(DamageArea, KeepsAFewDisjointRectanglesMergingThoseThatWasteLeast) {
-    DamageArea area(2);
-    area.Add({0, 0, 10, 10});
-    area.Add({5, 5, 15, 15});
-    EXPECT_EQ(area.rectangles(), std::vector{(PixelRect{0, 0, 15, 15})}) << "overlaps become one";
-    area.Add({100, 100, 110, 110});
-    area.Add({0, 20, 15, 30});
-    ASSERT_EQ(area.rectangles().size(), 2u);
-    EXPECT_EQ(area.rectangles()[0], (PixelRect{0, 0, 15, 30})) << "the near pair is merged, not the far one";
-    EXPECT_EQ(area.rectangles()[1], (PixelRect{100, 100, 110, 110}));
-    area.Add({1, 1, 2, 2});
-    area.Add({});
-    EXPECT_EQ(area.rectangles().size(), 2u);
+TEST(DamageArea, KeepsAFewDisjointRectanglesThatHoldEverythingAddedMergingThoseThatWasteLeast) {
+    DamageArea area({0, 0, 200, 200}, {}, 2);
+    const std::vector<PixelRect> added{{0, 0, 10, 10}, {5, 5, 15, 15}, {100, 100, 110, 110}, {0, 20, 15, 30}, {}};
+    for (const PixelRect& rectangle : added) area.Add(rectangle);
+    const std::vector<PixelRect> rectangles = area.rectangles();
+    ASSERT_EQ(rectangles.size(), 2u);
+    EXPECT_EQ(rectangles[1], (PixelRect{100, 100, 110, 110})) << "the far one stands alone";
+    EXPECT_TRUE(rectangles[0].Intersection(rectangles[1]).empty());
+    for (const PixelRect& rectangle : added) {
+        const std::int64_t held =
+            rectangles[0].Intersection(rectangle).area() + rectangles[1].Intersection(rectangle).area();
+        EXPECT_EQ(held, rectangle.area());
+    }
+    EXPECT_EQ(rectangles[0], (PixelRect{0, 0, 15, 30}));
+
+    // Rows of 2, 4 and 2 cells: the outer two bound only marked cells, yet are no rectangle of the rows.
+    DamageArea stepped({0, 0, 4, 3}, {}, 2);
+    for (const PixelRect& row : {PixelRect{0, 0, 2, 1}, PixelRect{0, 1, 4, 2}, PixelRect{0, 2, 2, 3}}) stepped.Add(row);
+    EXPECT_LE(stepped.rectangles().size(), 2u);
+    EXPECT_GE(stepped.area(), 8);
+
+    DamageArea none({0, 0, 200, 200});
+    none.Add({300, 300, 310, 310});
+    EXPECT_TRUE(none.empty());
+    EXPECT_TRUE(none.rectangles().empty());
 }
 
 }  // namespace

@@ -188,11 +188,24 @@ TEST_F(ChangeTrackingTest, AnEqualFrameIsNeitherDrawnNorShownAndASmallChangeFill
     const std::uint64_t whole = again.pixelsFilledWhole - first.pixelsFilledWhole;
     EXPECT_GT(whole, std::uint64_t(kLayoutWidth) * kLayoutHeight);
 
+    // Asked for, or after the drawing context has lost what it drew, an equal frame is drawn whole and shown.
+    renderer.RedrawWhole();
+    const DrawCounts asked = Frame({});
+    SDL_Event reset{.type = SDL_RENDER_TARGETS_RESET};
+    SDL_PushEvent(&reset);
+    SDL_FlushEvent(SDL_RENDER_TARGETS_RESET);
+    const DrawCounts lost = Frame({});
+    for (const auto& [counts, before] : {std::pair(asked, again), std::pair(lost, asked)}) {
+        EXPECT_EQ(counts.shown, before.shown + 1);
+        EXPECT_EQ(counts.pixelsFilled - before.pixelsFilled, whole);
+    }
+    EXPECT_EQ(Frame({}).shown, lost.shown);
+
     // The glow moves with the picture: over the gradient, each covers its own pixels and the tiles round them,
     // 320 x 192 and 192 x 128 pixels.
     const DrawCounts moved = Frame({.pictureX = 41});
-    EXPECT_EQ(moved.shown, again.shown + 1);
-    const std::uint64_t filled = moved.pixelsFilled - again.pixelsFilled;
+    EXPECT_EQ(moved.shown, lost.shown + 1);
+    const std::uint64_t filled = moved.pixelsFilled - lost.pixelsFilled;
     EXPECT_GT(filled, 320 * 192 + 192 * 128 + 260 * 110 + 120 * 60);
     EXPECT_LT(filled, 2 * (320 * 192 + 192 * 128));
 }
@@ -225,6 +238,11 @@ TEST_F(ChangeTrackingTest, WhatIsDrawnByChangesIsTheWholeFrameByteForByte) {
     sdl.SetRedraw(Redraw::Whole);
     Frame(scenes.front());
     EXPECT_EQ(renderer.Counts().shown, counts.shown + 1) << "drawn whole, an equal frame is shown too";
+    const Image drawnWhole = Shoot();
+    sdl.SetRedraw(Redraw::Checked);
+    Frame(scenes.front());
+    EXPECT_TRUE(std::ranges::equal(Shoot().pixels, drawnWhole.pixels));
+    EXPECT_EQ(renderer.Counts().mismatches, 0u);
 }
 
 TEST_F(ChangeTrackingTest, ACheckFindsAFadeHiddenFromTheComparison) {

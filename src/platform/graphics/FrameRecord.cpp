@@ -111,17 +111,14 @@ std::optional<Matching> Align(std::size_t n, std::size_t m, int mostEdits, const
     return std::nullopt;
 }
 
-PixelRect Grown(const PixelRect& area, const DiffOptions& options, const PixelRect& frame) {
-    const int margin = options.margin, cell = std::max(options.cell, 1);
-    // Down to a line of the grid, for negative numbers too.
-    const auto down = [cell](int value, int origin) {
-        const int shifted = value - origin;
-        return origin + (shifted >= 0 ? shifted / cell : -((-shifted + cell - 1) / cell)) * cell;
-    };
-    const auto up = [&](int value, int origin) { return down(value + cell - 1, origin); };
-    const PixelRect grown{down(area.left - margin, options.originX), down(area.top - margin, options.originY),
-                          up(area.right + margin, options.originX), up(area.bottom + margin, options.originY)};
-    return grown.Intersection(frame);
+PixelRect Grown(const PixelRect& area, int margin) {
+    return {area.left - margin, area.top - margin, area.right + margin, area.bottom + margin};
+}
+
+/// Down to a line of a grid of `cell` through `origin`, for numbers below it too.
+int GridLine(int value, int origin, int cell) {
+    const int shifted = value - origin;
+    return origin + (shifted >= 0 ? shifted / cell : -((-shifted + cell - 1) / cell)) * cell;
 }
 
 }  // namespace
@@ -188,57 +185,113 @@ void FrameRecord::Stamp(const std::function<std::uint64_t(TextureId)>& versionOf
     for (DrawState& state : mStates) state.version = versionOf(state.texture);
 }
 
+DamageArea::DamageArea(PixelRect frame, DamageGrid grid, std::size_t mostRectangles)
+    : mFrame(frame), mGrid(grid), mMost(std::max<std::size_t>(mostRectangles, 1)) {
+    mGrid.cell = std::max(mGrid.cell, 1);
+    if (frame.empty()) return;
+    mLeft = GridLine(frame.left, mGrid.originX, mGrid.cell);
+    mTop = GridLine(frame.top, mGrid.originY, mGrid.cell);
+    mColumns = (frame.right - mLeft + mGrid.cell - 1) / mGrid.cell;
+    mRows = (frame.bottom - mTop + mGrid.cell - 1) / mGrid.cell;
+    mMarked.assign(std::size_t(mColumns) * mRows, false);
+}
+
+void DamageArea::Add(const PixelRect& area) {
+    const PixelRect inside = area.Intersection(mFrame);
+    if (inside.empty()) return;
+    const int cell = mGrid.cell;
+    const int left = (inside.left - mLeft) / cell, right = (inside.right - mLeft + cell - 1) / cell;
+    const int top = (inside.top - mTop) / cell, bottom = (inside.bottom - mTop + cell - 1) / cell;
+    for (int row = top; row < bottom; ++row) {
+        std::fill_n(mMarked.begin() + std::size_t(row) * mColumns + left, right - left, true);
+    }
+}
+
+PixelRect DamageArea::Pixels(const PixelRect& cells) const {
+    const int cell = mGrid.cell;
+    return PixelRect{mLeft + cells.left * cell, mTop + cells.top * cell, mLeft + cells.right * cell,
+                     mTop + cells.bottom * cell}
+        .Intersection(mFrame);
+}
+
+// Each row's runs of marked cells, a run carried on downward while the next row has the same one.
+std::vector<PixelRect> DamageArea::Runs(const std::vector<bool>& marked) const {
+    std::vector<PixelRect> done, open;
+    for (int row = 0; row <= mRows; ++row) {
+        std::vector<PixelRect> next;
+        for (int column = 0; row < mRows && column < mColumns;) {
+            const auto at = [&](int c) { return marked[std::size_t(row) * mColumns + c]; };
+            if (!at(column)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < mColumns && at(column)) ++column;
+            const auto above = std::ranges::find_if(
+                open, [&](const PixelRect& run) { return run.left == first && run.right == column; });
+            if (above != open.end()) {
+                next.push_back({first, above->top, column, row + 1});
+                open.erase(above);
+            } else {
+                next.push_back({first, row, column, row + 1});
+            }
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    return done;
+}
+
+std::vector<PixelRect> DamageArea::rectangles() const {
+    std::vector<bool> marked = mMarked;
+    std::vector<PixelRect> runs = Runs(marked);
+    const auto mark = [&](const PixelRect& cells) {
+        for (int row = cells.top; row < cells.bottom; ++row) {
+            std::fill_n(marked.begin() + std::size_t(row) * mColumns + cells.left, cells.right - cells.left, true);
+        }
+    };
+    // Each merge marks at least one more cell, so this ends, at the latest with one rectangle round everything.
+    while (runs.size() > mMost) {
+        // Marked cells above and left of each corner, to count the cells in any rectangle at once.
+        std::vector<int> sums(std::size_t(mColumns + 1) * (mRows + 1));
+        const auto sum = [&](int column, int row) -> int& { return sums[std::size_t(row) * (mColumns + 1) + column]; };
+        for (int row = 0; row < mRows; ++row) {
+            for (int column = 0; column < mColumns; ++column) {
+                sum(column + 1, row + 1) = marked[std::size_t(row) * mColumns + column] + sum(column, row + 1) +
+                                           sum(column + 1, row) - sum(column, row);
+            }
+        }
+        std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
+        PixelRect cheapest;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            for (std::size_t j = i + 1; j < runs.size(); ++j) {
+                const PixelRect hull = runs[i].Hull(runs[j]);
+                const int held = sum(hull.right, hull.bottom) - sum(hull.left, hull.bottom) -
+                                 sum(hull.right, hull.top) + sum(hull.left, hull.top);
+                const std::int64_t waste = hull.area() - held;
+                if (waste > 0 && waste < leastWaste) leastWaste = waste, cheapest = hull;
+            }
+        }
+        if (cheapest.empty()) {
+            for (const PixelRect& run : runs) cheapest = cheapest.Hull(run);
+        }
+        mark(cheapest);
+        runs = Runs(marked);
+    }
+    std::vector<PixelRect> pixels;
+    for (const PixelRect& run : runs) pixels.push_back(Pixels(run));
+    return pixels;
+}
+
 std::int64_t DamageArea::area() const {
     std::int64_t sum = 0;
-    for (const PixelRect& rectangle : mRectangles) sum += rectangle.area();
+    for (const PixelRect& rectangle : rectangles()) sum += rectangle.area();
     return sum;
 }
 
-void DamageArea::Add(PixelRect area) {
-    if (area.empty()) return;
-    for (const PixelRect& rectangle : mRectangles) {
-        if (rectangle.Intersection(area) == area) return;
-    }
-    mRectangles.push_back(area);
-    MergeOverlaps();
-    while (mRectangles.size() > mMost) {
-        MergeCheapestPair();
-        MergeOverlaps();
-    }
-}
-
-// Rectangles that overlap would have their common pixels drawn twice.
-void DamageArea::MergeOverlaps() {
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (std::size_t i = 0; i < mRectangles.size() && !merged; ++i) {
-            for (std::size_t j = i + 1; j < mRectangles.size() && !merged; ++j) {
-                if (mRectangles[i].Intersection(mRectangles[j]).empty()) continue;
-                mRectangles[i] = mRectangles[i].Hull(mRectangles[j]);
-                mRectangles.erase(mRectangles.begin() + j);
-                merged = true;
-            }
-        }
-    }
-}
-
-void DamageArea::MergeCheapestPair() {
-    std::size_t best = 0, other = 1;
-    std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
-    for (std::size_t i = 0; i < mRectangles.size(); ++i) {
-        for (std::size_t j = i + 1; j < mRectangles.size(); ++j) {
-            const std::int64_t waste =
-                mRectangles[i].Hull(mRectangles[j]).area() - mRectangles[i].area() - mRectangles[j].area();
-            if (waste < leastWaste) leastWaste = waste, best = i, other = j;
-        }
-    }
-    mRectangles[best] = mRectangles[best].Hull(mRectangles[other]);
-    mRectangles.erase(mRectangles.begin() + other);
-}
-
 DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const DiffOptions& options) {
-    DamageArea damage(options.mostRectangles);
     const PixelRect frame = after.frame();
+    DamageArea damage(frame, options.grid, options.mostRectangles);
     if (before.frame() != frame || before.scale() != after.scale()) {
         damage.Add(frame);
         return damage;
@@ -269,10 +322,10 @@ DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const Dif
             return oldHashes[x] == nowHashes[y] && same(old[prefix + x], now[prefix + y]);
         });
     for (std::size_t index = 0; index < oldCount; ++index) {
-        if (!matching || !matching->beforeMatched[index]) damage.Add(Grown(old[prefix + index].bounds, options, frame));
+        if (!matching || !matching->beforeMatched[index]) damage.Add(Grown(old[prefix + index].bounds, options.margin));
     }
     for (std::size_t index = 0; index < nowCount; ++index) {
-        if (!matching || !matching->afterMatched[index]) damage.Add(Grown(now[prefix + index].bounds, options, frame));
+        if (!matching || !matching->afterMatched[index]) damage.Add(Grown(now[prefix + index].bounds, options.margin));
     }
     return damage;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -66,39 +67,53 @@ private:
     std::vector<RecordedQuad> mQuads;
 };
 
+/// Cells of a grid over a frame, to draw again whole: a rasteriser that works tile by tile draws a tile that it draws
+/// whole exactly as it would in a whole frame, but may round one that it draws in part differently.
+struct DamageGrid {
+    int cell = 1;
+    /// Where a line of the grid crosses each axis; it may lie outside the frame.
+    int originX = 0, originY = 0;
+};
+
 struct DiffOptions {
     /// Compares quads without their colours, which hides every fade from the diff: only for proving that a hidden
     /// change is caught elsewhere.
     bool overlookTints = false;
     /// Damage is kept in at most this many rectangles.
-    std::size_t mostRectangles = 8;
+    std::size_t mostRectangles = 16;
     /// Past this many inserted and removed quads in the middle of the frame, all of the middle counts as changed.
     int mostEdits = 400;
     /// Device pixels added round every changed quad, for filtering that reaches a little past its edge.
     int margin = 1;
-    /// Damage is widened to whole cells of this grid, whose lines lie where `origin` plus a multiple of `cell` is
-    /// a whole number of cells from the frame's corner: a rasteriser that works cell by cell then draws each damaged
-    /// cell exactly as it would draw it in a whole frame.
-    int cell = 1;
-    int originX = 0, originY = 0;
+    DamageGrid grid;
 };
 
-/// A few disjoint rectangles that together hold every pixel added to them.
+/// The cells of a grid in which a frame has changed, given back as a few disjoint rectangles.
 class DamageArea {
 public:
-    explicit DamageArea(std::size_t mostRectangles = 8) : mMost(std::max<std::size_t>(mostRectangles, 1)) {}
+    explicit DamageArea(PixelRect frame = {}, DamageGrid grid = {}, std::size_t mostRectangles = 16);
 
-    void Add(PixelRect area);
-    const std::vector<PixelRect>& rectangles() const { return mRectangles; }
-    bool empty() const { return mRectangles.empty(); }
+    /// Every cell that `area` touches.
+    void Add(const PixelRect& area);
+    bool empty() const { return std::ranges::find(mMarked, true) == mMarked.end(); }
+    /// Pixels in the frame that the rectangles hold.
     std::int64_t area() const;
+    /// Disjoint, at most `mostRectangles` of them: past that, the pair whose bounds would add the fewest cells is
+    /// merged, until few enough are left.
+    std::vector<PixelRect> rectangles() const;
 
 private:
-    void MergeOverlaps();
-    void MergeCheapestPair();
+    /// The cells of each rectangle, by column and row from the grid's first cell.
+    std::vector<PixelRect> Runs(const std::vector<bool>& marked) const;
+    PixelRect Pixels(const PixelRect& cells) const;
 
+    PixelRect mFrame;
+    DamageGrid mGrid;
     std::size_t mMost;
-    std::vector<PixelRect> mRectangles;
+    /// The top left corner of the first cell, at or before the frame's.
+    int mLeft = 0, mTop = 0;
+    int mColumns = 0, mRows = 0;
+    std::vector<bool> mMarked;
 };
 
 /// Where `after` may look different from `before`. Outside it both frames draw the same quads in the same order.

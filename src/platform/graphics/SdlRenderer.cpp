@@ -287,30 +287,44 @@ void SdlRenderer::EndFrame() {
         const Texture* texture = Find(id);
         return texture ? texture->version : 0;
     });
-    KeepFrame();
     const PixelRect whole = mFrame.frame();
-    DamageArea damage;
-    if (mWholeNext.exchange(false) || mRedraw == Redraw::Whole) {
+    for (const RecordedQuad& quad : mFrame.quads()) mCounts.pixelsFilledWhole += quad.bounds.area();
+    if (mRedraw == Redraw::Whole) {
+        // The reference for the others: drawn straight into the window, keeping nothing.
+        ClipNow(std::nullopt);
+        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(mRenderer);
+        mCounts.pixelsFilled += Replay(mFrame, {&whole, 1});
+        Show();
+        mKeptIsOld = true;
+        mWholeNext = true;
+        std::swap(mFrame, mLastFrame);
+        mFreed.clear();
+        return;
+    }
+    KeepFrame();
+    mKeptIsOld = false;
+    DamageArea damage(whole);
+    if (mWholeNext.exchange(false)) {
         damage.Add(whole);
     } else {
         // A software rasteriser draws the window in tiles from its top left corner, and may round a tile's colours
         // differently when only part of it is drawn: damage is drawn in whole tiles.
-        damage = Damage(
-            mLastFrame, mFrame,
-            {.overlookTints = mOverlookTints, .cell = kRasterTile, .originX = -mLetterbox.x, .originY = -mLetterbox.y});
+        damage = Damage(mLastFrame, mFrame,
+                        {.overlookTints = mOverlookTints, .grid = {kRasterTile, -mLetterbox.x, -mLetterbox.y}});
     }
-    for (const RecordedQuad& quad : mFrame.quads()) mCounts.pixelsFilledWhole += quad.bounds.area();
 
     std::vector<std::uint32_t> drawnWhole;
     if (mRedraw == Redraw::Checked) drawnWhole = DrawWhole();
-    if (!damage.empty()) {
+    const std::vector<PixelRect> areas = damage.rectangles();
+    if (!areas.empty()) {
         // The window's picture is put back first, so that it is drawn over exactly as a whole frame would be.
         ClipNow(std::nullopt);
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
         SDL_RenderClear(mRenderer);
         SDL_RenderCopy(mRenderer, mKept.get(), nullptr, nullptr);
-        mCounts.pixelsFilled += Replay(mFrame, damage.rectangles());
-        for (const PixelRect& area : damage.rectangles()) Keep(area);
+        mCounts.pixelsFilled += Replay(mFrame, areas);
+        for (const PixelRect& area : areas) Keep(area);
     }
     if (mRedraw == Redraw::Checked) {
         const auto colour = [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0xFFFFFF) == 0; };
@@ -321,7 +335,7 @@ void SdlRenderer::EndFrame() {
             }
         }
     }
-    if (!damage.empty()) Show();
+    if (!areas.empty()) Show();
     std::swap(mFrame, mLastFrame);
     mFreed.clear();
 }
@@ -477,6 +491,13 @@ void SdlRenderer::ClipNow(std::optional<PixelRect> clip) {
 
 bool SdlRenderer::SavePng(const std::filesystem::path& file) {
     if (!mRenderer) Open();
+    if (mKeptIsOld) {
+        // Drawn whole into the window, which still holds it off screen.
+        std::vector<std::uint32_t> frame(std::size_t(mLetterbox.width) * mLetterbox.height);
+        return SDL_RenderReadPixels(mRenderer, nullptr, kFramePixelFormat, frame.data(),
+                                    mLetterbox.width * sizeof(std::uint32_t)) == 0 &&
+               SaveFrame(file, mLetterbox.width, mLetterbox.height, frame);
+    }
     KeepFrame();
     return SaveFrame(file, mLetterbox.width, mLetterbox.height, mKeptPixels);
 }

@@ -155,6 +155,8 @@ private:
     /// drawn over it: what the window shows after it is presented is lost.
     std::vector<std::uint32_t> mKeptPixels;
     TexturePtr mKept;
+    /// Redraw::Whole draws past the kept picture.
+    bool mKeptIsOld = false;
     /// The first frame of Redraw::Checked that differed, as drawn by changes and whole.
     struct Mismatch {
         int width, height;
