@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 #include "battle/combat/AllyMonster.h"
@@ -26,6 +27,7 @@ constexpr int kEndlessHp = 100'000'000;
 constexpr int kFightFrames = 30 * engine::kStepsPerSecond;
 constexpr int kRuns = 100;
 constexpr int kWarmUpRuns = 10;
+constexpr double kIdleSeconds = 5;
 constexpr std::array kTeam{1103, 2103, 3103, 4103, 6103};
 constexpr std::array kTools{407, 409, 411, 413};
 
@@ -110,6 +112,40 @@ void HeaviestFight(benchmark::State& state) {
         std::ranges::count_if(AllObjects(world), [&](const auto& object) { return !known.contains(object); }));
 }
 BENCHMARK(HeaviestFight)->Iterations(kFightFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// Pixels drawn a frame on a screen left alone, as a share of what drawing every frame whole would fill, as the
+/// renderer counts them. The first frames are whole, and left out.
+double FillWhileIdle(playtest::Driver& game) {
+    game.DrawEveryFrame(platform::Redraw::Changes);
+    game.Wait(1);
+    const platform::DrawCounts before = game.DrawCounts();
+    game.Wait(kIdleSeconds);
+    const platform::DrawCounts after = game.DrawCounts();
+    const auto whole = double(after.pixelsFilledWhole - before.pixelsFilledWhole);
+    return whole > 0 ? double(after.pixelsFilled - before.pixelsFilled) / whole : std::nan("");
+}
+
+/// The title waiting for a touch, the town with no screen open, and a fight that never ends in which nobody taps.
+void IdleFill(benchmark::State& state) {
+    for (auto _ : state) {
+        {
+            playtest::Driver title;
+            title.SetFlag("AccessTerms", "bConfirm");
+            title.Start();
+            title.Until("\"Touch To Start\"");
+            state.counters["title"] = FillWhileIdle(title);
+        }
+        {
+            playtest::Driver town;
+            EnterTown(town);
+            state.counters["town"] = FillWhileIdle(town);
+        }
+        playtest::Driver fight;
+        EnterEndlessBattle(fight);
+        state.counters["fight"] = FillWhileIdle(fight);
+    }
+}
+BENCHMARK(IdleFill)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// One run on auto attack, from the town and back. The player's gains are undone, so that only a leak can pile up.
 void PlayRun(playtest::Driver& game, const SavedState& start) {

@@ -16,6 +16,7 @@ using Type = platform::Event::Type;
 
 /// As long as one jolt of a shaking hand.
 constexpr double kShakeSeconds = 0.2;
+constexpr long kDrawingBlockSteps = 10 * engine::kStepsPerSecond;
 
 long StepsIn(double seconds) { return std::lround(seconds * engine::kStepsPerSecond); }
 
@@ -58,7 +59,65 @@ void Driver::Away(double seconds) {
 void Driver::Step() {
     mDevice.clock.Advance(1.0 / engine::kStepsPerSecond);
     world().Step();
+    ++mStepsTaken;
+    bool drawn = true;
+    if (mWaitStepsLeft >= 0) {
+        drawn = mWaitStepsLeft > 0;
+        if (drawn) --mWaitStepsLeft;
+    }
+    if (mRedraw && drawn && !world().hasQuit() && (IsMine(mStepsTaken) || IsMine(mStepsTaken + 1))) DrawStep();
     Settle();
+}
+
+void Driver::DrawFirstOfWaits(double seconds) { mWaitStepsDrawn = StepsIn(seconds); }
+
+void Driver::StartWaiting() { mWaitStepsLeft = mWaitStepsDrawn; }
+
+/// The frame that a wait ends on is drawn, as the next command acts on it.
+void Driver::StopWaiting() {
+    mWaitStepsLeft = -1;
+    if (mRedraw && running() && mStepDrawn != mStepsTaken && (IsMine(mStepsTaken) || IsMine(mStepsTaken + 1))) {
+        DrawStep();
+        Settle();
+    }
+}
+
+void Driver::DrawEveryFrame(platform::Redraw redraw, const std::filesystem::path& evidence, DrawingShare share) {
+    if (share.parts < 1 || share.part < 0 || share.part >= share.parts) throw Failure("there is no such share");
+    mRedraw = redraw;
+    mEvidence = evidence;
+    mShare = share;
+    mDevice.device().renderer.SetRedraw(redraw);
+}
+
+platform::DrawCounts Driver::DrawCounts() { return mDevice.device().renderer.Counts(); }
+
+bool Driver::IsMine(long step) const { return step / kDrawingBlockSteps % mShare.parts == mShare.part; }
+
+/// Draws the frame of this step; one that the tracked drawing got wrong is drawn again whole beside it, for a look.
+void Driver::DrawStep() {
+    platform::Renderer& renderer = mDevice.device().renderer;
+    const std::uint64_t mismatches = renderer.Counts().mismatches;
+    world().Draw();
+    mStepDrawn = mStepsTaken;
+    if (renderer.Counts().mismatches == mismatches) return;
+
+    const std::string frame =
+        fmt::format("step {} ({:.2f} s)", mStepsTaken, double(mStepsTaken) / engine::kStepsPerSecond);
+    std::string saved = "no pictures were kept";
+    if (!mEvidence.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(mEvidence, ignored);
+        const auto tracked = mEvidence / fmt::format("step{}-tracked.png", mStepsTaken);
+        const auto whole = mEvidence / fmt::format("step{}-whole.png", mStepsTaken);
+        const bool keptTracked = renderer.SavePng(tracked);
+        renderer.SetRedraw(platform::Redraw::Whole);
+        world().Draw();
+        const bool keptWhole = renderer.SavePng(whole);
+        renderer.SetRedraw(*mRedraw);
+        if (keptTracked && keptWhole) saved = fmt::format("see {} and {}", tracked.string(), whole.string());
+    }
+    throw Failure(fmt::format("the frame of {} differs from its whole redraw: {}", frame, saved));
 }
 
 /// Ends the process of a game that has quit, and fails on what it missed.
@@ -70,14 +129,18 @@ void Driver::Settle() {
 
 void Driver::Wait(double seconds) {
     world();
+    StartWaiting();
     for (long step = StepsIn(seconds); step > 0 && running(); --step) Step();
+    StopWaiting();
 }
 
 void Driver::Until(std::string_view target, double seconds) {
+    StartWaiting();
     for (long stepsLeft = StepsIn(seconds); !IsVisible(target); --stepsLeft) {
         if (stepsLeft <= 0) throw Failure(fmt::format("{} did not show within {} s", target, seconds));
         Step();
     }
+    StopWaiting();
 }
 
 bool Driver::IsVisible(std::string_view target) { return running() && !Screen(world()).Find(target).empty(); }
@@ -144,7 +207,9 @@ std::optional<std::string> Driver::Record(std::string_view key) const {
 std::string Driver::DescribeScreen() { return Screen(world()).Describe(); }
 
 void Driver::Shot(const std::filesystem::path& file) {
-    world().Draw();
+    engine::World& game = world();
+    // When steps are drawn, the last one's frame may be the picture already.
+    if (mStepDrawn != mStepsTaken) mRedraw ? DrawStep() : game.Draw();
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     if (!mDevice.device().renderer.SavePng(file)) throw Failure("cannot write a picture to " + file.string());

@@ -24,6 +24,13 @@ struct Options {
     std::function<void(engine::World&)> boot = StartGame;
 };
 
+/// Which steps are drawn: the whole run is cut into blocks of ten seconds, dealt out in turn to `parts` players of the
+/// same script, each of which also draws the step before each of its blocks. Together they draw every step, and every
+/// two steps in a row.
+struct DrawingShare {
+    int part = 0, parts = 1;
+};
+
 /// Plays the real game on a virtual device, as a player would: only through the screen and the keys.
 ///
 /// A target is the end of a visible object's path, or a visible label's whole text in double quotes. Points are in
@@ -73,16 +80,35 @@ public:
     std::string DescribeScreen();
     void Shot(const std::filesystem::path& file);
 
+    /// From now on every step of the share is drawn, in this way. Under Redraw::Checked a frame that differs from its
+    /// whole redraw fails, leaving both pictures in `evidence`.
+    void DrawEveryFrame(platform::Redraw redraw, const std::filesystem::path& evidence = {}, DrawingShare share = {});
+    /// Of each wait from now on, only the first `seconds` and the last step are drawn: a long one mostly repeats
+    /// itself.
+    void DrawFirstOfWaits(double seconds);
+    /// What the renderer has counted since the game started.
+    platform::DrawCounts DrawCounts();
+
 private:
     void Send(platform::Event::Type type, engine::Vec2 point = {});
     void RequireStopped() const;
     void Commit();
     void Settle();
+    bool IsMine(long step) const;
+    void DrawStep();
+    void StartWaiting();
+    void StopWaiting();
 
     platform::VirtualDevice mDevice;
     std::function<void(engine::World&)> mBoot;
     std::uint64_t mNextSeed;
     std::unique_ptr<engine::World> mWorld;
+    std::optional<platform::Redraw> mRedraw;
+    std::filesystem::path mEvidence;
+    DrawingShare mShare;
+    long mStepsTaken = 0, mStepDrawn = -1;
+    /// While waiting, how many steps more are drawn; none is drawn while it is 0, and each is while it is negative.
+    long mWaitStepsDrawn = -1, mWaitStepsLeft = -1;
 };
 
 }  // namespace playtest

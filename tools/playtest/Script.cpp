@@ -25,9 +25,26 @@ struct Line {
 /// Stands in for the maker's version server, which only `device version` makes the game ask.
 constexpr auto kVersionServer = "http://versions.invalid";
 
+/// Draws every frame from now on, or a share of them (`2 4`, the second of four); a checked frame that differs fails,
+/// with both pictures in the folder named. `waits SECONDS` draws only so much of each wait, and its last frame.
+void Drawing(Line& line) {
+    const auto redraw = line.words.Choice({"changes", "whole", "checked", "waits"});
+    if (redraw == "waits") return line.driver.DrawFirstOfWaits(line.words.Seconds());
+    DrawingShare share;
+    if (!line.words.empty() && line.words.NextIsNumber()) {
+        share.part = static_cast<int>(line.words.Number()) - 1;
+        share.parts = static_cast<int>(line.words.Number());
+    }
+    const std::string evidence(line.words.empty() ? "" : line.words.Text());
+    line.driver.DrawEveryFrame(redraw == "changes" ? platform::Redraw::Changes
+                               : redraw == "whole" ? platform::Redraw::Whole
+                                                   : platform::Redraw::Checked,
+                               evidence, share);
+}
+
 void Device(Line& line) {
     platform::VirtualSystem& system = line.driver.device().system;
-    const auto answer = line.words.Choice({"language", "eu", "online", "account", "clock", "version"});
+    const auto answer = line.words.Choice({"language", "eu", "online", "account", "clock", "version", "drawing"});
     if (answer == "language") system.locale.language = line.words.Choice({"ko", "en"});
     if (answer == "eu") system.locale.country = line.Switch() ? "DE" : "US";
     if (answer == "online") system.online = line.Switch();
@@ -42,6 +59,7 @@ void Device(Line& line) {
         line.driver.device().settings.versionService = kVersionServer;
         line.driver.device().http.Answer(kVersionServer, {200, fmt::format(R"({{"Version": {}}})", newest)});
     }
+    if (answer == "drawing") Drawing(line);
 }
 
 void SetFlag(Line& line) {

@@ -18,6 +18,15 @@ using SdlPtr = std::unique_ptr<T, SdlDeleter<Free>>;
 using SurfacePtr = SdlPtr<SDL_Surface, SDL_FreeSurface>;
 using TexturePtr = SdlPtr<SDL_Texture, SDL_DestroyTexture>;
 
+/// As Image keeps its pixels.
+inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
+
+/// Every picture and tint is drawn with premultiplied alpha.
+inline SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
 /// Keeps one of SDL's subsystems running, if it could be started.
 class SdlSubsystem {
 public:

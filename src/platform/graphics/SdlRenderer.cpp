@@ -9,8 +9,6 @@
 namespace platform {
 namespace {
 
-/// As Image keeps its pixels.
-constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 constexpr int kGlyphPageSize = 1024;
 /// Resizing the window asks for every glyph at ever new sizes; past this many pages the cache starts afresh.
 constexpr std::size_t kMostGlyphPages = 8;
@@ -22,11 +20,6 @@ constexpr std::size_t kBandPixels = 64 * 1024;
 constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kRasterTile = 64;
 constexpr double kMostKeptShare = 0.5;
-
-SDL_BlendMode PremultipliedBlend() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
 
 /// With premultiplied colours, adding is blending that hides nothing of what lies beneath.
 SDL_Color Tint(Rgba color, Blend blend) {
@@ -278,6 +271,7 @@ void SdlRenderer::BeginFrame() {
 }
 
 void SdlRenderer::DrawQuads(TextureId id, std::span<const Vertex> vertices, Blend blend) {
+    if (!mRenderer && mOpening.awaited) *mOpening.awaited = true;
     if (mInFrame) mFrame.Add(id, blend, mClip, vertices);
 }
 

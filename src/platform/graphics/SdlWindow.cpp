@@ -1,7 +1,9 @@
 #include "platform/graphics/SdlWindow.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/graphics/Letterbox.h"
 
@@ -31,6 +33,47 @@ void ChooseDesktopDriver() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, !wayland ? "x11" : !x11 ? "wayland" : "x11,wayland");
 }
 
+/// Draws a quad of each kind that the game's frames are made of into the window, a kind at a time, until the game has
+/// a frame to show. A driver makes its programs for a kind when it is first drawn, which on a first start takes a good
+/// part of a second: done here, that happens while the game is still building its title, and what is left for when
+/// it is ready is made as its first frame is drawn, as before.
+void PrepareDriver(SDL_Renderer* renderer, const std::atomic<bool>& awaited) {
+    const auto picture = [renderer](Uint32 format, int side) {
+        TexturePtr texture(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, side, side));
+        const std::vector<std::uint32_t> grey(side * side, 0x80808080u);
+        if (texture) SDL_UpdateTexture(texture.get(), nullptr, grey.data(), side * sizeof(std::uint32_t));
+        return texture;
+    };
+    // A picture's size is seldom a power of two, and a page of letters' always is. The kept frame is put back pixel
+    // for pixel.
+    const TexturePtr pictures = picture(kPixelFormat, 3), letters = picture(kPixelFormat, 4),
+                     kept = picture(SDL_PIXELFORMAT_ARGB8888, 4);
+    if (kept) SDL_SetTextureScaleMode(kept.get(), SDL_ScaleModeNearest);
+    const SDL_BlendMode blended = PremultipliedBlend(), opaque = SDL_BLENDMODE_NONE;
+    // In the order in which they first come: the frame put back, blended pictures and letters, then the rest.
+    const std::pair<SDL_Texture*, SDL_BlendMode> kinds[] = {
+        {kept.get(), opaque},     {pictures.get(), blended}, {letters.get(), blended}, {nullptr, blended},
+        {pictures.get(), opaque}, {nullptr, opaque},         {letters.get(), opaque}};
+
+    const SDL_Color tint{255, 255, 255, 128};
+    const SDL_Vertex quad[] = {
+        {{0, 0}, tint, {0, 0}}, {{4, 0}, tint, {1, 0}}, {{4, 4}, tint, {1, 1}}, {{0, 4}, tint, {0, 1}}};
+    const int corners[] = {0, 1, 2, 0, 2, 3};
+    for (const auto& [texture, blend] : kinds) {
+        if (awaited) break;
+        if (texture) SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_RenderGeometry(renderer, texture, quad, 4, corners, 6);
+        // Reading a pixel waits until the driver has drawn it, and so made its programs.
+        std::uint32_t pixel = 0;
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+}
+
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -40,7 +83,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
-std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title, const std::function<void(int, int)>& sized) {
+std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title, const std::function<void(int, int)>& sized,
+                                                const std::atomic<bool>* awaited) {
     ChooseDesktopDriver();
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -57,23 +101,28 @@ std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title, const 
     window->Open(title, size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
                  SDL_RENDERER_PRESENTVSYNC);
     SDL_SetWindowMinimumSize(window->window(), kLayoutWidth / kSmallestFraction, kLayoutHeight / kSmallestFraction);
+    if (awaited) PrepareDriver(window->renderer(), *awaited);
     return window;
 }
 
 OpeningWindow SdlWindow::OpenOnDesktop(const std::string& title) {
     auto size = std::make_shared<std::promise<std::pair<int, int>>>();
-    OpeningWindow opening{size->get_future(), {}};
-    opening.window = std::async(std::launch::async, [title, size] {
+    auto awaited = std::make_shared<std::atomic<bool>>(false);
+    OpeningWindow opening{size->get_future(), {}, awaited};
+    opening.window = std::async(std::launch::async, [title, size, awaited] {
         // SDL keeps per-thread data, and frees it by itself only for threads that it started.
         struct ThreadEnd {
             ~ThreadEnd() { SDL_TLSCleanup(); }
         } threadEnd;
         bool sized = false;
         try {
-            auto window = OnDesktop(title, [&](int width, int height) {
-                size->set_value({width, height});
-                sized = true;
-            });
+            auto window = OnDesktop(
+                title,
+                [&](int width, int height) {
+                    size->set_value({width, height});
+                    sized = true;
+                },
+                awaited.get());
             // The thread that draws makes the context its own.
             SDL_GL_MakeCurrent(window->window(), nullptr);
             return window;

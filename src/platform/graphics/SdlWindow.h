@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -16,14 +17,18 @@ struct OpeningWindow {
     /// The pixels that it will draw on, across and down.
     std::future<std::pair<int, int>> size;
     std::future<std::unique_ptr<SdlWindow>> window;
+    /// Set once the game has a frame to show: the window then hands itself over as soon as it can.
+    std::shared_ptr<std::atomic<bool>> awaited;
 };
 
 /// A window with its drawing context; making one throws std::runtime_error when there is nothing to draw on.
 class SdlWindow {
 public:
-    /// A resizable window, as large as suits the desktop; `sized` hears its size before the slow part begins.
+    /// A resizable window, as large as suits the desktop; `sized` hears its size before the slow part begins. With
+    /// `awaited`, the driver is made ready for the game's frames until that is set.
     static std::unique_ptr<SdlWindow> OnDesktop(const std::string& title,
-                                                const std::function<void(int, int)>& sized = {});
+                                                const std::function<void(int, int)>& sized = {},
+                                                const std::atomic<bool>* awaited = nullptr);
     /// `OnDesktop` on a thread of its own. Until the window is taken, nothing else may call SDL's video functions.
     static OpeningWindow OpenOnDesktop(const std::string& title);
     /// A surface of the layout's size that needs no display.
