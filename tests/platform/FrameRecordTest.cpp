@@ -18,6 +18,7 @@ struct Quad {
     TextureId texture = 1;
     std::optional<PixelRect> clip = std::nullopt;
     Blend blend = Blend::Normal;
+    bool opaque = false;
 };
 
 /// Ten labels down the screen, as a menu draws them.
@@ -36,7 +37,7 @@ FrameRecord Frame(const std::vector<Quad>& quads) {
                                              {r.x + r.w, r.y, 1, 0, quad.color},
                                              {r.x + r.w, r.y + r.h, 1, 1, quad.color},
                                              {r.x, r.y + r.h, 0, 1, quad.color}}};
-        frame.Add(quad.texture, quad.blend, quad.clip, corners);
+        frame.Add(quad.texture, quad.blend, quad.clip, corners, quad.opaque);
     }
     frame.Stamp([](TextureId) { return std::uint64_t(1); });
     return frame;
@@ -83,6 +84,43 @@ TEST(FrameDiff, EachKindOfChangeDamagesOnlyWhereItDraws) {
         const DamageArea damage = Damage(before, Frame(changed));
         EXPECT_EQ(damage.rectangles(), test.damaged) << test.name;
     }
+}
+
+TEST(FrameDiff, WhatAnUnchangedOpaqueRectangleDrawnLaterHidesWhollyDamagesNothing) {
+    // The town breathing under a full-screen page: the page's rectangle hides all of it.
+    const Quad page{{0, 0, 720, 1280}, {255, 255, 255, 255}, 9, std::nullopt, Blend::Normal, true};
+    const auto damage = [&](Quad cover, const std::function<void(std::vector<Quad>&)>& change = {}) {
+        std::vector<Quad> before = Rows(), after = Rows();
+        after[5].at.y += 0.3f;
+        before.push_back(cover);
+        after.push_back(cover);
+        if (change) change(after);
+        return Damage(Frame(before), Frame(after)).rectangles();
+    };
+    EXPECT_TRUE(damage(page).empty());
+    // Covering the moved row with a pixel to spare on each side is enough; one pixel short is not.
+    EXPECT_TRUE(damage({{98, 598, 304, 44}, {255, 255, 255, 255}, 9, std::nullopt, Blend::Normal, true}).empty());
+    EXPECT_FALSE(damage({{100, 598, 302, 44}, {255, 255, 255, 255}, 9, std::nullopt, Blend::Normal, true}).empty());
+
+    struct Case {
+        const char* name;
+        Quad cover;
+        std::function<void(std::vector<Quad>&)> change = {};
+    };
+    Quad clear = page, added = page, seeThrough = page, clipped = page;
+    clear.opaque = false;
+    added.blend = Blend::Additive;
+    seeThrough.color.a = 254;
+    clipped.clip = PixelRect{0, 0, 720, 600};
+    const std::vector<Case> shown{
+        {"a picture with clear pixels", clear},
+        {"an added picture", added},
+        {"a faded picture", seeThrough},
+        {"a picture clipped off the change", clipped},
+        {"a cover that changed too", page, [](auto& quads) { quads.back().color.r = 0; }},
+        {"a change drawn after the cover", page, [](auto& quads) { quads.push_back({{10, 10, 5, 5}}); }},
+    };
+    for (const Case& test : shown) EXPECT_FALSE(damage(test.cover, test.change).empty()) << test.name;
 }
 
 TEST(FrameDiff, ATextureThatWasUploadedIntoDamagesWhereItIsDrawn) {

@@ -115,6 +115,39 @@ PixelRect Grown(const PixelRect& area, int margin) {
     return {area.left - margin, area.top - margin, area.right + margin, area.bottom + margin};
 }
 
+/// Sides parallel to the frame's, whichever corner comes first, and nothing of what lies beneath showing through.
+bool IsUprightRectangle(const std::array<Vertex, 4>& c) {
+    const bool upright = (c[0].x == c[3].x && c[1].x == c[2].x && c[0].y == c[1].y && c[2].y == c[3].y) ||
+                         (c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y);
+    return upright && std::ranges::all_of(c, [](const Vertex& corner) { return corner.color.a == 255; });
+}
+
+/// Marks, from the back of a frame to its front, the changed quads that an unchanged quad drawn after them hides
+/// wholly: the pixels where they lie are the same in both frames, whatever they draw.
+std::vector<bool> Hidden(const std::vector<RecordedQuad>& quads, const std::vector<bool>& unchanged, int margin) {
+    constexpr std::size_t kMostCovers = 16;
+    std::vector<bool> hidden(quads.size());
+    std::vector<PixelRect> covers;
+    for (std::size_t index = quads.size(); index-- > 0;) {
+        const RecordedQuad& quad = quads[index];
+        if (!unchanged[index]) {
+            const PixelRect reach = Grown(quad.bounds, margin);
+            hidden[index] = std::ranges::any_of(covers, [&](const PixelRect& cover) {
+                return cover.Intersection(reach) == reach;
+            });
+            continue;
+        }
+        if (quad.hides.empty()) continue;
+        if (covers.size() == kMostCovers) {
+            const auto smallest = std::ranges::min_element(covers, {}, &PixelRect::area);
+            if (smallest->area() >= quad.hides.area()) continue;
+            covers.erase(smallest);
+        }
+        covers.push_back(quad.hides);
+    }
+    return hidden;
+}
+
 /// Down to a line of a grid of `cell` through `origin`, for numbers below it too.
 int GridLine(int value, int origin, int cell) {
     const int shifted = value - origin;
@@ -150,7 +183,8 @@ void FrameRecord::Begin(int width, int height, float scale) {
     mQuads.clear();
 }
 
-void FrameRecord::Add(TextureId texture, Blend blend, std::optional<PixelRect> clip, std::span<const Vertex> vertices) {
+void FrameRecord::Add(TextureId texture, Blend blend, std::optional<PixelRect> clip, std::span<const Vertex> vertices,
+                      bool opaque) {
     const PixelRect visible = clip ? clip->Intersection(frame()) : frame();
     if (visible.empty()) return;
     for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
@@ -173,6 +207,12 @@ void FrameRecord::Add(TextureId texture, Blend blend, std::optional<PixelRect> c
                                         : frame();
         quad.bounds = around.Intersection(visible);
         if (quad.bounds.empty()) continue;
+        if (finite && opaque && blend == Blend::Normal && IsUprightRectangle(quad.corners)) {
+            // A pixel is drawn when its centre lies inside, so these are drawn whatever the rounding.
+            quad.hides = PixelRect{int(std::ceil(left)), int(std::ceil(top)), int(std::floor(right)),
+                                   int(std::floor(bottom))}
+                             .Intersection(visible);
+        }
 
         const DrawState state{texture, 0, blend, clip};
         if (mStates.empty() || !SameState(mStates.back(), state)) mStates.push_back(state);
@@ -321,11 +361,20 @@ DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const Dif
         Align(oldCount, nowCount, options.mostEdits, [&](std::size_t x, std::size_t y) {
             return oldHashes[x] == nowHashes[y] && same(old[prefix + x], now[prefix + y]);
         });
-    for (std::size_t index = 0; index < oldCount; ++index) {
-        if (!matching || !matching->beforeMatched[index]) damage.Add(Grown(old[prefix + index].bounds, options.margin));
+    const auto unchanged = [&](std::size_t size, std::size_t count, const std::vector<bool>* matched) {
+        std::vector<bool> marks(size, true);
+        for (std::size_t index = 0; index < count; ++index) marks[prefix + index] = matched && (*matched)[index];
+        return marks;
+    };
+    const std::vector<bool> oldSame = unchanged(old.size(), oldCount, matching ? &matching->beforeMatched : nullptr);
+    const std::vector<bool> nowSame = unchanged(now.size(), nowCount, matching ? &matching->afterMatched : nullptr);
+    const std::vector<bool> oldHidden = Hidden(old, oldSame, options.margin);
+    const std::vector<bool> nowHidden = Hidden(now, nowSame, options.margin);
+    for (std::size_t index = prefix; index < prefix + oldCount; ++index) {
+        if (!oldSame[index] && !oldHidden[index]) damage.Add(Grown(old[index].bounds, options.margin));
     }
-    for (std::size_t index = 0; index < nowCount; ++index) {
-        if (!matching || !matching->afterMatched[index]) damage.Add(Grown(now[prefix + index].bounds, options.margin));
+    for (std::size_t index = prefix; index < prefix + nowCount; ++index) {
+        if (!nowSame[index] && !nowHidden[index]) damage.Add(Grown(now[index].bounds, options.margin));
     }
     return damage;
 }

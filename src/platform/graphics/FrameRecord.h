@@ -42,6 +42,9 @@ struct RecordedQuad {
     std::array<Vertex, 4> corners;
     /// The device pixels that it may cover: its corners' bounds, rounded outward, in its clip and in the frame.
     PixelRect bounds;
+    /// The device pixels whose colour it alone decides, whatever was drawn there before it: empty unless it is an
+    /// upright rectangle of an opaque picture, drawn normally at full alpha.
+    PixelRect hides;
 };
 
 /// Everything that one frame draws, in order, as quads in device pixels.
@@ -49,8 +52,10 @@ class FrameRecord {
 public:
     /// Starts a new frame of this many device pixels, `scale` of them to one layout pixel.
     void Begin(int width, int height, float scale);
-    /// Quads that can cover no pixel are left out, as they draw nothing.
-    void Add(TextureId texture, Blend blend, std::optional<PixelRect> clip, std::span<const Vertex> vertices);
+    /// Quads that can cover no pixel are left out, as they draw nothing. `opaque` says that every pixel of the
+    /// texture is.
+    void Add(TextureId texture, Blend blend, std::optional<PixelRect> clip, std::span<const Vertex> vertices,
+             bool opaque = false);
     /// Sets what every texture holds, once the frame is complete.
     void Stamp(const std::function<std::uint64_t(TextureId)>& versionOf);
 

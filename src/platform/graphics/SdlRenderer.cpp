@@ -272,7 +272,10 @@ void SdlRenderer::BeginFrame() {
 
 void SdlRenderer::DrawQuads(TextureId id, std::span<const Vertex> vertices, Blend blend) {
     if (!mRenderer && mOpening.awaited) *mOpening.awaited = true;
-    if (mInFrame) mFrame.Add(id, blend, mClip, vertices);
+    if (!mInFrame) return;
+    // Only a picture that is there to draw can hide what lies beneath it.
+    const Texture* texture = id == kNoTexture ? nullptr : Find(id);
+    mFrame.Add(id, blend, mClip, vertices, id == kNoTexture || (texture && texture->handle && texture->opaque));
 }
 
 void SdlRenderer::SetClip(std::optional<Rect> clip) {
