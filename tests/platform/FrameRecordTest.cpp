@@ -118,7 +118,10 @@ TEST(FrameDiff, WhatAnUnchangedOpaqueRectangleDrawnLaterHidesWhollyDamagesNothin
         {"a faded picture", seeThrough},
         {"a picture clipped off the change", clipped},
         {"a cover that changed too", page, [](auto& quads) { quads.back().color.r = 0; }},
-        {"a change drawn after the cover", page, [](auto& quads) { quads.push_back({{10, 10, 5, 5}}); }},
+        {"a change drawn after the cover", page,
+         [](auto& quads) {
+             quads.push_back({{10, 10, 5, 5}});
+         }},
     };
     for (const Case& test : shown) EXPECT_FALSE(damage(test.cover, test.change).empty()) << test.name;
 }

@@ -132,9 +132,8 @@ std::vector<bool> Hidden(const std::vector<RecordedQuad>& quads, const std::vect
         const RecordedQuad& quad = quads[index];
         if (!unchanged[index]) {
             const PixelRect reach = Grown(quad.bounds, margin);
-            hidden[index] = std::ranges::any_of(covers, [&](const PixelRect& cover) {
-                return cover.Intersection(reach) == reach;
-            });
+            hidden[index] =
+                std::ranges::any_of(covers, [&](const PixelRect& cover) { return cover.Intersection(reach) == reach; });
             continue;
         }
         if (quad.hides.empty()) continue;
@@ -209,9 +208,9 @@ void FrameRecord::Add(TextureId texture, Blend blend, std::optional<PixelRect> c
         if (quad.bounds.empty()) continue;
         if (finite && opaque && blend == Blend::Normal && IsUprightRectangle(quad.corners)) {
             // A pixel is drawn when its centre lies inside, so these are drawn whatever the rounding.
-            quad.hides = PixelRect{int(std::ceil(left)), int(std::ceil(top)), int(std::floor(right)),
-                                   int(std::floor(bottom))}
-                             .Intersection(visible);
+            quad.hides =
+                PixelRect{int(std::ceil(left)), int(std::ceil(top)), int(std::floor(right)), int(std::floor(bottom))}
+                    .Intersection(visible);
         }
 
         const DrawState state{texture, 0, blend, clip};
