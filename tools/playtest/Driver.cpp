@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 
 #include "platform/Unicode.h"
@@ -57,9 +58,22 @@ void Driver::Away(double seconds) {
 
 void Driver::Step() {
     mDevice.clock.Advance(1.0 / engine::kStepsPerSecond);
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    const auto start = Clock::now();
     world().Step();
+    if (mDrawnStep && !mWorld->hasQuit()) {
+        const double stepMs = msSince(start);
+        const auto drawStart = Clock::now();
+        mWorld->Draw();
+        mDrawnStep(*mWorld, stepMs, msSince(drawStart));
+    }
     Settle();
 }
+
+void Driver::DrawSteps(std::function<void(engine::World&, double, double)> heard) { mDrawnStep = std::move(heard); }
 
 /// Ends the process of a game that has quit, and fails on what it missed.
 void Driver::Settle() {
@@ -144,7 +158,8 @@ std::optional<std::string> Driver::Record(std::string_view key) const {
 std::string Driver::DescribeScreen() { return Screen(world()).Describe(); }
 
 void Driver::Shot(const std::filesystem::path& file) {
-    world().Draw();
+    // A picture may be ready a frame after it is asked for, and one drawn then may ask for others in turn.
+    for (world().Draw(); mDevice.device().renderer.AwaitPictures();) world().Draw();
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     if (!mDevice.device().renderer.SavePng(file)) throw Failure("cannot write a picture to " + file.string());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -16,7 +18,18 @@ constexpr std::size_t kMostGlyphPages = 8;
 constexpr int kMostHalvings = 8;
 constexpr std::size_t kLargePicturePixels = 400 * 400;
 constexpr int kBlankBandRows = 64;
-constexpr std::size_t kBandPixels = 64 * 1024;
+/// What goes up to the driver in one frame, at most, of the pictures that have been read meanwhile.
+constexpr std::size_t kUploadPixelsPerFrame = 512 * 1024;
+
+unsigned ReaderCount() { return std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u); }
+
+/// Whether the file may be a PNG at all: one that is missing or of another kind is known as unreadable at once.
+bool LooksLikePng(const std::filesystem::path& file) {
+    constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+    char start[sizeof kSignature - 1] = {};
+    std::ifstream in(file, std::ios::binary);
+    return in.read(start, sizeof start) && std::equal(start, start + sizeof start, kSignature);
+}
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -55,11 +68,12 @@ void Upload(SDL_Texture* texture, const Image& image, int x, int y) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, Fonts& fonts)
-    : mWindow(std::move(window)), mRenderer(mWindow->renderer()), mFonts(fonts) {
+    : mWindow(std::move(window)), mRenderer(mWindow->renderer()), mFonts(fonts), mWorkers(ReaderCount()) {
     FitToWindow();
 }
 
-SdlRenderer::SdlRenderer(OpeningWindow window, Fonts& fonts) : mOpening(std::move(window)), mFonts(fonts) {}
+SdlRenderer::SdlRenderer(OpeningWindow window, Fonts& fonts)
+    : mOpening(std::move(window)), mFonts(fonts), mWorkers(ReaderCount()) {}
 
 SDL_Window* SdlRenderer::windowIfOpen() {
     const auto now = std::chrono::seconds(0);
@@ -76,13 +90,12 @@ void SdlRenderer::Open() {
     mWindow = mOpening.window.get();
     mRenderer = mWindow->renderer();
     FitToWindow();
-    for (auto& [id, reading] : std::exchange(mReading, {})) {
-        if (auto picture = reading.get()) AddTexture(std::move(*picture), id);
-    }
+    AwaitPictures();
     for (const GlyphPage& page : mGlyphPages) AddBlankPage(page.texture);
     for (const KeptGlyph& glyph : std::exchange(mKeptGlyphs, {})) {
         if (const auto page = mTextures.find(glyph.page); page != mTextures.end()) {
             Upload(page->second.handle.get(), glyph.image, glyph.place.x, glyph.place.y);
+            page->second.version = ++mUploads;
         }
     }
 }
@@ -106,49 +119,69 @@ std::optional<SdlRenderer::Prepared> SdlRenderer::Prepare(const std::filesystem:
 }
 
 TextureId SdlRenderer::LoadTexture(const std::filesystem::path& file, int halvings) {
-    if (!mRenderer) {
-        // Each is read beside the others while the window opens. One that cannot be read shows nothing.
-        mReading.emplace(++mLastTexture, std::async(std::launch::async, Prepare, file, halvings));
-        return mLastTexture;
-    }
-    if (halvings == 0) {
-        if (const std::optional<TextureId> texture = AddTextureInBands(file)) return *texture;
-    }
-    std::optional<Prepared> picture = Prepare(file, halvings);
-    return picture ? AddTexture(std::move(*picture), mLastTexture + 1) : kNoTexture;
-}
-
-// A band at a time, so that a large picture is never held whole beside its texture.
-std::optional<TextureId> SdlRenderer::AddTextureInBands(const std::filesystem::path& file) {
-    const std::unique_ptr<BandReader> reader = BandReader::Open(file);
-    if (!reader) return std::nullopt;
-    const int width = reader->width(), height = reader->height();
-    TexturePtr texture(SDL_CreateTexture(mRenderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height));
-    if (!texture) return kNoTexture;
-    const bool large = std::size_t(width) * height >= kLargePicturePixels;
-    const int bandRows = int(std::max<std::size_t>(kBandPixels / width, 1));
-    bool opaque = true;
-    PatchFinder patches(width, height);
-    Image band;
-    for (int top = 0; top < height; top += band.height) {
-        if (!reader->Read(band, bandRows)) return kNoTexture;
-        opaque = opaque && (reader->withoutAlpha() || IsOpaque(band));
-        if (large && !reader->withoutAlpha()) patches.Add(band.pixels);
-        Upload(texture.get(), band, 0, top);
-    }
+    if (!LooksLikePng(file)) return kNoTexture;
+    auto picture = std::make_shared<std::promise<std::optional<Prepared>>>();
+    auto wanted = std::make_shared<std::atomic<bool>>(true);
     const TextureId id = ++mLastTexture;
-    mTextures[id] = {std::move(texture), opaque, opaque || !large ? std::vector<Patch>{} : patches.Finish()};
+    mReading.emplace(id, Reading{picture->get_future(), wanted});
+    mWorkers.Add([picture, wanted, file, halvings] {
+        // One that cannot be read shows nothing.
+        try {
+            picture->set_value(*wanted ? Prepare(file, halvings) : std::nullopt);
+        } catch (...) {
+            picture->set_value(std::nullopt);
+        }
+    });
     return id;
 }
 
-TextureId SdlRenderer::AddTexture(Prepared picture, TextureId id) {
-    const Image& image = picture.image;
-    TexturePtr texture(SDL_CreateTexture(mRenderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
-    if (!texture) return kNoTexture;
-    Upload(texture.get(), image, 0, 0);
-    mTextures[id] = {std::move(texture), picture.opaque, std::move(picture.patches)};
-    mLastTexture = std::max(mLastTexture, id);
-    return id;
+bool SdlRenderer::AwaitPictures() {
+    if (!mRenderer) return false;
+    const bool waited = !mReading.empty() || !mUploading.empty();
+    for (auto& [id, reading] : mReading) reading.picture.wait();
+    TakePictures(SIZE_MAX);
+    return waited;
+}
+
+void SdlRenderer::TakePictures(std::size_t pixels) {
+    for (auto reading = mReading.begin(); reading != mReading.end();) {
+        if (reading->second.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++reading;
+            continue;
+        }
+        if (std::optional<Prepared> picture = reading->second.picture.get()) {
+            mUploading.push_back({reading->first, std::move(*picture)});
+        }
+        reading = mReading.erase(reading);
+    }
+    while (!mUploading.empty()) {
+        Uploading& next = mUploading.front();
+        const Image& image = next.picture.image;
+        if (!next.texture) {
+            next.texture.reset(
+                SDL_CreateTexture(mRenderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+            if (!next.texture) {
+                mUploading.pop_front();
+                continue;
+            }
+        }
+        if (pixels == 0) return;
+        // At least a row each frame, however wide.
+        const int rows = int(std::clamp<std::size_t>(pixels / image.width, 1, image.height - next.rowsDone));
+        const SDL_Rect area{0, next.rowsDone, image.width, rows};
+        SDL_UpdateTexture(next.texture.get(), &area, image.pixels.data() + std::size_t(next.rowsDone) * image.width,
+                          image.width * sizeof(std::uint32_t));
+        next.rowsDone += rows;
+        pixels -= std::min(pixels, std::size_t(rows) * image.width);
+        if (next.rowsDone < image.height) continue;
+        AddTexture(next.id, {std::move(next.texture), next.picture.opaque, std::move(next.picture.patches)});
+        mUploading.pop_front();
+    }
+}
+
+void SdlRenderer::AddTexture(TextureId id, Texture texture) {
+    texture.version = ++mUploads;
+    mTextures[id] = std::move(texture);
 }
 
 // A band at a time, so that clearing a page needs no buffer of the page's size.
@@ -158,14 +191,19 @@ TextureId SdlRenderer::AddBlankPage(TextureId id) {
     if (!texture) return kNoTexture;
     const Image band{kGlyphPageSize, kBlankBandRows, std::vector<std::uint32_t>(kGlyphPageSize * kBlankBandRows)};
     for (int y = 0; y < kGlyphPageSize; y += kBlankBandRows) Upload(texture.get(), band, 0, y);
-    mTextures[id] = {std::move(texture)};
+    AddTexture(id, {std::move(texture)});
     mLastTexture = std::max(mLastTexture, id);
     return id;
 }
 
+// A picture still being read is read to its end, or not at all if it has not begun, and then dropped.
 void SdlRenderer::FreeTexture(TextureId texture) {
     Flush();
-    mReading.erase(texture);
+    if (const auto reading = mReading.find(texture); reading != mReading.end()) {
+        *reading->second.wanted = false;
+        mReading.erase(reading);
+    }
+    std::erase_if(mUploading, [texture](const Uploading& uploading) { return uploading.id == texture; });
     mTextures.erase(texture);
 }
 
@@ -195,7 +233,9 @@ GlyphImage SdlRenderer::AddGlyph(const GlyphBitmap& bitmap) {
                            {place->x * kTexel, place->y * kTexel, image.width * kTexel, image.height * kTexel},
                            {bitmap.left - 1.0f, bitmap.top - 1.0f, float(image.width), float(image.height)}};
     if (mRenderer) {
-        Upload(mTextures.at(page).handle.get(), image, place->x, place->y);
+        Texture& texture = mTextures.at(page);
+        Upload(texture.handle.get(), image, place->x, place->y);
+        texture.version = ++mUploads;
     } else {
         mKeptGlyphs.push_back({page, std::move(image), *place});
     }
@@ -228,7 +268,9 @@ float SdlRenderer::PixelScale() const {
 
 void SdlRenderer::BeginFrame() {
     if (mGlyphPages.size() > kMostGlyphPages) ForgetGlyphs();
-    if (windowIfOpen()) Clear();
+    if (!windowIfOpen()) return;
+    TakePictures(kUploadPixelsPerFrame);
+    Clear();
 }
 
 void SdlRenderer::Clear() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <deque>
 #include <future>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -11,14 +14,19 @@
 #include "platform/graphics/Patches.h"
 #include "platform/graphics/SdlWindow.h"
 #include "platform/graphics/ShelfPacker.h"
+#include "platform/graphics/Workers.h"
 
 namespace platform {
 
 /// Draws through SDL's OpenGL renderer, gathering runs of like quads into one call.
 ///
+/// Pictures are read on a few threads of their own, so that asking for one never holds up a frame: until it is
+/// ready, the quads that use it draw nothing, and a large one goes up to the graphics driver a band at a time over
+/// several frames.
+///
 /// It may be made while its window is still opening. The frames drawn until then are not shown, and nobody waits for
-/// them: the pictures and letters that they use are made ready meanwhile, each picture on a thread of its own, and
-/// the first frame drawn once the window is open shows them all.
+/// them: the pictures and letters that they use are made ready meanwhile, and the first frame drawn once the window
+/// is open shows them all.
 class SdlRenderer final : public Renderer {
 public:
     SdlRenderer(std::unique_ptr<SdlWindow> window, Fonts& fonts);
@@ -26,6 +34,7 @@ public:
 
     TextureId LoadTexture(const std::filesystem::path& file, int halvings = 0) override;
     void FreeTexture(TextureId texture) override;
+    bool AwaitPictures() override;
     GlyphImage Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) override;
     int GlyphGeneration() const override { return mGlyphGeneration; }
 
@@ -59,6 +68,20 @@ private:
         bool opaque = false;
         /// Only for a large picture that is not opaque.
         std::vector<Patch> patches = {};
+        /// Changes with every upload into the texture, so that what was drawn from it may be told from what will be.
+        std::uint64_t version = 0;
+    };
+    /// A picture being read on a worker. It is not wanted any more once its texture has been freed.
+    struct Reading {
+        std::future<std::optional<Prepared>> picture;
+        std::shared_ptr<std::atomic<bool>> wanted;
+    };
+    /// A picture read and on its way into its texture, which is drawn from only once all its rows are in.
+    struct Uploading {
+        TextureId id;
+        Prepared picture;
+        TexturePtr texture;
+        int rowsDone = 0;
     };
     struct GlyphPage {
         TextureId texture;
@@ -73,9 +96,9 @@ private:
 
     static std::optional<Prepared> Prepare(const std::filesystem::path& file, int halvings);
     void Open();
-    TextureId AddTexture(Prepared picture, TextureId id);
-    /// Nothing when the file cannot be read in bands.
-    std::optional<TextureId> AddTextureInBands(const std::filesystem::path& file);
+    /// Starts the upload of the pictures that have been read, then uploads up to `pixels` of them.
+    void TakePictures(std::size_t pixels);
+    void AddTexture(TextureId id, Texture texture);
     TextureId AddBlankPage(TextureId id);
     GlyphImage AddGlyph(const GlyphBitmap& bitmap);
     void ForgetGlyphs();
@@ -101,7 +124,9 @@ private:
     std::vector<GlyphPage> mGlyphPages;
     int mGlyphGeneration = 0;
 
-    std::unordered_map<TextureId, std::future<std::optional<Prepared>>> mReading;
+    std::unordered_map<TextureId, Reading> mReading;
+    std::deque<Uploading> mUploading;
+    std::uint64_t mUploads = 0;
     std::vector<KeptGlyph> mKeptGlyphs;
     int mFramesShown = 0;
 
@@ -109,6 +134,9 @@ private:
     std::vector<int> mQuadIndices;
     SDL_Texture* mBatchTexture = nullptr;
     SDL_BlendMode mBatchBlend = SDL_BLENDMODE_NONE;
+
+    /// Last, so that no worker outlives what it might touch.
+    Workers mWorkers;
 };
 
 }  // namespace platform
