@@ -101,7 +101,7 @@ TEST_F(RendererTest, AClipHoldsUntilLiftedAndAnEmptyOneHidesEverything) {
 TEST_F(RendererTest, AnOpaqueTextureStillFadesAndAHalvedOneIsTheMean) {
     for (int x = 0; x < kLayoutWidth; x += 4) Draw({float(x), 0, 1, kLayoutHeight}, {});
     Shoot();
-    const TextureId stripes = renderer.LoadTexture(shot), quartered = renderer.LoadTexture(shot, 2);
+    const TextureId stripes = renderer.LoadTexture(shot), quartered = renderer.LoadTexture(shot, 0.25f);
     renderer.AwaitPictures();
 
     Draw(kScreen, {0, 0, 200, 255});
@@ -193,7 +193,7 @@ TEST(WindowThatOpensLate, FramesGoOnUnseenAndTheFirstShownHasWhatTheyAskedForAsI
                                             {kLayoutWidth, kLayoutHeight, 1, 1, {40, 90, 200, 255}},
                                             {0, kLayoutHeight, 0, 1, {40, 90, 200, 255}}}};
         renderer.DrawQuads(kNoTexture, screen);
-        if (!asked) asked = {renderer.LoadTexture(picture), renderer.LoadTexture(picture, 1), {}};
+        if (!asked) asked = {renderer.LoadTexture(picture), renderer.LoadTexture(picture, 0.5f), {}};
         asked->letter = renderer.Glyph(Face::Heading, U'Q', 120, 4);
         renderer.SetClip(Rect{100, 100, 400, 600});
         const GlyphImage& letter = asked->letter;

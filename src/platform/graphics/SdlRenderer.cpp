@@ -15,7 +15,6 @@ constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 constexpr int kGlyphPageSize = 1024;
 /// Resizing the window asks for every glyph at ever new sizes; past this many pages the cache starts afresh.
 constexpr std::size_t kMostGlyphPages = 8;
-constexpr int kMostHalvings = 8;
 constexpr std::size_t kLargePicturePixels = 400 * 400;
 constexpr int kBlankBandRows = 64;
 /// What goes up to the driver in one frame, at most, of the pictures that have been read meanwhile.
@@ -106,10 +105,10 @@ bool SdlRenderer::WaitForWindow(std::chrono::steady_clock::time_point until) {
     return true;
 }
 
-std::optional<SdlRenderer::Prepared> SdlRenderer::Prepare(const std::filesystem::path& file, int halvings) {
+std::optional<SdlRenderer::Prepared> SdlRenderer::Prepare(const std::filesystem::path& file, float scale) {
     std::optional<Image> image = LoadImage(file);
     if (!image) return std::nullopt;
-    if (halvings > 0) image = Halved(*image, std::min(halvings, kMostHalvings));
+    if (scale < 1) image = Shrunk(*image, scale);
     Prepared picture{std::move(*image)};
     picture.opaque = IsOpaque(picture.image);
     if (!picture.opaque && picture.image.pixels.size() >= kLargePicturePixels) {
@@ -118,16 +117,16 @@ std::optional<SdlRenderer::Prepared> SdlRenderer::Prepare(const std::filesystem:
     return picture;
 }
 
-TextureId SdlRenderer::LoadTexture(const std::filesystem::path& file, int halvings) {
+TextureId SdlRenderer::LoadTexture(const std::filesystem::path& file, float scale) {
     if (!LooksLikePng(file)) return kNoTexture;
     auto picture = std::make_shared<std::promise<std::optional<Prepared>>>();
     auto wanted = std::make_shared<std::atomic<bool>>(true);
     const TextureId id = ++mLastTexture;
     mReading.emplace(id, Reading{picture->get_future(), wanted});
-    mWorkers.Add([picture, wanted, file, halvings] {
+    mWorkers.Add([picture, wanted, file, scale] {
         // One that cannot be read shows nothing.
         try {
-            picture->set_value(*wanted ? Prepare(file, halvings) : std::nullopt);
+            picture->set_value(*wanted ? Prepare(file, scale) : std::nullopt);
         } catch (...) {
             picture->set_value(std::nullopt);
         }

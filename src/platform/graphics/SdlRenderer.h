@@ -32,9 +32,10 @@ public:
     SdlRenderer(std::unique_ptr<SdlWindow> window, Fonts& fonts);
     SdlRenderer(OpeningWindow window, Fonts& fonts);
 
-    TextureId LoadTexture(const std::filesystem::path& file, int halvings = 0) override;
+    TextureId LoadTexture(const std::filesystem::path& file, float scale = 1) override;
     void FreeTexture(TextureId texture) override;
     bool AwaitPictures() override;
+    bool IsReady(TextureId texture) const override { return mTextures.contains(texture); }
     GlyphImage Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) override;
     int GlyphGeneration() const override { return mGlyphGeneration; }
 
@@ -94,7 +95,7 @@ private:
         ShelfPacker::Place place;
     };
 
-    static std::optional<Prepared> Prepare(const std::filesystem::path& file, int halvings);
+    static std::optional<Prepared> Prepare(const std::filesystem::path& file, float scale);
     void Open();
     /// Starts the upload of the pictures that have been read, then uploads up to `pixels` of them.
     void TakePictures(std::size_t pixels);
