@@ -113,6 +113,8 @@ struct Longest {
     const engine::World* world = nullptr;
     int framesShown = 0;
     double ms = 0;
+    /// The script's line that is being played.
+    std::string line;
 
     void Hear(engine::World& heard, double stepMs, double drawMs) {
         const double frameMs = stepMs + drawMs;
@@ -126,7 +128,7 @@ struct Longest {
         }
         ms = std::max(ms, frameMs);
         if (frameMs > kSlowFrameMs)
-            std::cerr << fmt::format("  slow frame: step {:.1f} ms, drawing {:.1f} ms\n", stepMs, drawMs);
+            std::cerr << fmt::format("  slow frame: step {:.1f} ms, drawing {:.1f} ms, at {}\n", stepMs, drawMs, line);
     }
 };
 
@@ -142,6 +144,7 @@ int main(int count, char** words) {
         const std::vector<std::string> kinds = MonsterKinds();
         const std::filesystem::path shots = std::filesystem::temp_directory_path() / "open-screens-shots";
         double longestMs = 0;
+        bool failed = false;
         for (int i = 2; i < count; ++i) {
             Longest longest;
             playtest::Driver driver;
@@ -154,6 +157,7 @@ int main(int count, char** words) {
             int number = 0;
             for (std::string line; std::getline(script, line);) {
                 ++number;
+                longest.line = fmt::format("{}: {}", number, line);
                 try {
                     if (double seconds = 0;
                         std::sscanf(line.c_str(), "wait %lf", &seconds) == 1 && seconds > kDrawnSecondsOfAWait) {
@@ -165,7 +169,10 @@ int main(int count, char** words) {
                         playtest::RunLine(driver, line, ignored);
                     }
                 } catch (const std::exception& error) {
-                    throw std::runtime_error(fmt::format("{}:{}: {}\n  {}", words[i], number, line, error.what()));
+                    // The other scripts still show their screens; the figure then lacks this one's rest.
+                    std::cerr << fmt::format("{}:{}: {}\n  {}\n", words[i], number, line, error.what());
+                    failed = true;
+                    break;
                 }
             }
             std::cerr << fmt::format("{} {:.1f}\n", std::filesystem::path(words[i]).stem().string(), longest.ms);
@@ -173,7 +180,7 @@ int main(int count, char** words) {
         }
         std::filesystem::remove_all(shots);
         std::cout << fmt::format("open_max_ms {:.3f}\n", longestMs);
-        return 0;
+        return failed ? 1 : 0;
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
-#include <thread>
 #include <utility>
 
 namespace platform {
@@ -18,16 +17,21 @@ constexpr std::size_t kMostGlyphPages = 8;
 constexpr std::size_t kLargePicturePixels = 400 * 400;
 constexpr int kBlankBandRows = 64;
 /// What goes up to the driver in one frame, at most, of the pictures that have been read meanwhile.
-constexpr std::size_t kUploadPixelsPerFrame = 512 * 1024;
-
-unsigned ReaderCount() { return std::clamp(std::thread::hardware_concurrency() / 2, 2u, 4u); }
-
-/// Whether the file may be a PNG at all: one that is missing or of another kind is known as unreadable at once.
-bool LooksLikePng(const std::filesystem::path& file) {
-    constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
-    char start[sizeof kSignature - 1] = {};
+constexpr std::size_t kUploadPixelsPerFrame = 1024 * 1024;
+/// The pixels of the PNG by its header, or nothing when the file is missing or of another kind, which is then known
+/// as unreadable at once.
+std::optional<std::size_t> PngPixels(const std::filesystem::path& file) {
+    constexpr unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    unsigned char header[sizeof kStart + 8] = {};
     std::ifstream in(file, std::ios::binary);
-    return in.read(start, sizeof start) && std::equal(start, start + sizeof start, kSignature);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
+        !std::equal(kStart, kStart + sizeof kStart, header)) {
+        return std::nullopt;
+    }
+    const auto number = [&](int at) {
+        return std::size_t(header[at]) << 24 | std::size_t(header[at + 1]) << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return number(sizeof kStart) * number(sizeof kStart + 4);
 }
 
 SDL_BlendMode PremultipliedBlend() {
@@ -67,12 +71,11 @@ void Upload(SDL_Texture* texture, const Image& image, int x, int y) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, Fonts& fonts)
-    : mWindow(std::move(window)), mRenderer(mWindow->renderer()), mFonts(fonts), mWorkers(ReaderCount()) {
+    : mWindow(std::move(window)), mRenderer(mWindow->renderer()), mFonts(fonts) {
     FitToWindow();
 }
 
-SdlRenderer::SdlRenderer(OpeningWindow window, Fonts& fonts)
-    : mOpening(std::move(window)), mFonts(fonts), mWorkers(ReaderCount()) {}
+SdlRenderer::SdlRenderer(OpeningWindow window, Fonts& fonts) : mOpening(std::move(window)), mFonts(fonts) {}
 
 SDL_Window* SdlRenderer::windowIfOpen() {
     const auto now = std::chrono::seconds(0);
@@ -118,12 +121,20 @@ std::optional<SdlRenderer::Prepared> SdlRenderer::Prepare(const std::filesystem:
 }
 
 TextureId SdlRenderer::LoadTexture(const std::filesystem::path& file, float scale) {
-    if (!LooksLikePng(file)) return kNoTexture;
+    const std::optional<std::size_t> pixels = PngPixels(file);
+    if (!pixels) return kNoTexture;
+    const TextureId id = ++mLastTexture;
+    if (!mRenderer) {
+        // While the window opens nothing shows, so every picture is read beside the others, and all are awaited.
+        mReading.emplace(id, Reading{std::async(std::launch::async, Prepare, file, scale)});
+        return id;
+    }
     auto picture = std::make_shared<std::promise<std::optional<Prepared>>>();
     auto wanted = std::make_shared<std::atomic<bool>>(true);
-    const TextureId id = ++mLastTexture;
     mReading.emplace(id, Reading{picture->get_future(), wanted});
-    mWorkers.Add([picture, wanted, file, scale] {
+    // A large picture is held whole while it is read, so only one is read at a time, apart from the small ones.
+    Workers& reader = *pixels >= kLargePicturePixels ? mLargeReader : mSmallReader;
+    reader.Add([picture, wanted, file, scale] {
         // One that cannot be read shows nothing.
         try {
             picture->set_value(*wanted ? Prepare(file, scale) : std::nullopt);
@@ -199,7 +210,7 @@ TextureId SdlRenderer::AddBlankPage(TextureId id) {
 void SdlRenderer::FreeTexture(TextureId texture) {
     Flush();
     if (const auto reading = mReading.find(texture); reading != mReading.end()) {
-        *reading->second.wanted = false;
+        if (reading->second.wanted) *reading->second.wanted = false;
         mReading.erase(reading);
     }
     std::erase_if(mUploading, [texture](const Uploading& uploading) { return uploading.id == texture; });

@@ -72,10 +72,10 @@ private:
         /// Changes with every upload into the texture, so that what was drawn from it may be told from what will be.
         std::uint64_t version = 0;
     };
-    /// A picture being read on a worker. It is not wanted any more once its texture has been freed.
+    /// A picture being read. One read on a worker is not wanted any more once its texture has been freed.
     struct Reading {
         std::future<std::optional<Prepared>> picture;
-        std::shared_ptr<std::atomic<bool>> wanted;
+        std::shared_ptr<std::atomic<bool>> wanted = nullptr;
     };
     /// A picture read and on its way into its texture, which is drawn from only once all its rows are in.
     struct Uploading {
@@ -137,7 +137,7 @@ private:
     SDL_BlendMode mBatchBlend = SDL_BLENDMODE_NONE;
 
     /// Last, so that no worker outlives what it might touch.
-    Workers mWorkers;
+    Workers mSmallReader{1}, mLargeReader{1};
 };
 
 }  // namespace platform
