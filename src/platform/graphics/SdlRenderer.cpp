@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -16,6 +17,9 @@ constexpr int kGlyphPageSize = 1024;
 constexpr std::size_t kMostGlyphPages = 8;
 constexpr std::size_t kLargePicturePixels = 400 * 400;
 constexpr int kBlankBandRows = 64;
+constexpr std::size_t kBandPixels = 64 * 1024;
+/// A stream's bands that may wait to be uploaded before its worker waits in turn.
+constexpr std::size_t kMostBandsWaiting = 8;
 /// What goes up to the driver in one frame, at most, of the pictures that have been read meanwhile.
 constexpr std::size_t kUploadPixelsPerFrame = 1024 * 1024;
 /// The pixels of the PNG by its header, or nothing when the file is missing or of another kind, which is then known
@@ -77,6 +81,16 @@ SdlRenderer::SdlRenderer(std::unique_ptr<SdlWindow> window, Fonts& fonts)
 
 SdlRenderer::SdlRenderer(OpeningWindow window, Fonts& fonts) : mOpening(std::move(window)), mFonts(fonts) {}
 
+// A worker that waits for a stream's bands to be taken gives up, so that it can end.
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, reading] : mReading) {
+        if (!reading.stream) continue;
+        const std::lock_guard lock(reading.stream->mutex);
+        reading.stream->wanted = false;
+        reading.stream->taken.notify_all();
+    }
+}
+
 SDL_Window* SdlRenderer::windowIfOpen() {
     const auto now = std::chrono::seconds(0);
     if (!mRenderer && mOpening.window.wait_for(now) == std::future_status::ready) Open();
@@ -129,11 +143,18 @@ TextureId SdlRenderer::LoadTexture(const std::filesystem::path& file, float scal
         mReading.emplace(id, Reading{std::async(std::launch::async, Prepare, file, scale)});
         return id;
     }
+    // A large picture is read one at a time, apart from the small ones, and in bands unless it is to be shrunk.
+    const bool large = *pixels >= kLargePicturePixels;
+    if (large && scale >= 1) {
+        auto stream = std::make_shared<Stream>();
+        mReading.emplace(id, Reading{.stream = stream});
+        mLargeReader.Add([stream, file] { ReadInBands(file, *stream); });
+        return id;
+    }
     auto picture = std::make_shared<std::promise<std::optional<Prepared>>>();
     auto wanted = std::make_shared<std::atomic<bool>>(true);
     mReading.emplace(id, Reading{picture->get_future(), wanted});
-    // A large picture is held whole while it is read, so only one is read at a time, apart from the small ones.
-    Workers& reader = *pixels >= kLargePicturePixels ? mLargeReader : mSmallReader;
+    Workers& reader = large ? mLargeReader : mSmallReader;
     reader.Add([picture, wanted, file, scale] {
         // One that cannot be read shows nothing.
         try {
@@ -145,17 +166,92 @@ TextureId SdlRenderer::LoadTexture(const std::filesystem::path& file, float scal
     return id;
 }
 
+// On a worker.
+void SdlRenderer::ReadInBands(const std::filesystem::path& file, Stream& stream) {
+    const auto finish = [&stream](bool failed) {
+        const std::lock_guard lock(stream.mutex);
+        stream.finished = true;
+        stream.failed = failed;
+    };
+    // Only a picture of plain colours lies row after row in its file; another is read whole, as one band.
+    const std::unique_ptr<BandReader> reader = BandReader::Open(file);
+    std::optional<Image> whole = reader ? std::nullopt : LoadImage(file);
+    if (!reader && !whole) return finish(true);
+    const int width = reader ? reader->width() : whole->width, height = reader ? reader->height() : whole->height;
+    const bool withoutAlpha = reader && reader->withoutAlpha();
+    {
+        const std::lock_guard lock(stream.mutex);
+        stream.width = width;
+        stream.height = height;
+    }
+    const int bandRows = int(std::max<std::size_t>(kBandPixels / width, 1));
+    bool opaque = true;
+    PatchFinder patches(width, height);
+    for (int top = 0; top < height;) {
+        Image band;
+        if (whole) {
+            band = std::move(*whole);
+        } else if (!reader->Read(band, bandRows)) {
+            return finish(true);
+        }
+        top += band.height;
+        opaque = opaque && (withoutAlpha || IsOpaque(band));
+        if (!withoutAlpha) patches.Add(band.pixels);
+        std::unique_lock lock(stream.mutex);
+        stream.taken.wait(lock, [&stream] { return stream.bands.size() < kMostBandsWaiting || !stream.wanted; });
+        if (!stream.wanted) return;
+        stream.bands.push_back(std::move(band));
+    }
+    std::vector<Patch> found = opaque ? std::vector<Patch>{} : patches.Finish();
+    const std::lock_guard lock(stream.mutex);
+    stream.opaque = opaque;
+    stream.patches = std::move(found);
+    stream.finished = true;
+}
+
+bool SdlRenderer::TakeBands(TextureId id, Reading& reading, std::size_t& pixels) {
+    Stream& stream = *reading.stream;
+    std::unique_lock lock(stream.mutex);
+    if (stream.failed) return true;
+    if (stream.width == 0) return false;
+    if (!reading.texture) {
+        reading.texture.reset(
+            SDL_CreateTexture(mRenderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, stream.width, stream.height));
+        if (!reading.texture) {
+            stream.wanted = false;
+            stream.taken.notify_all();
+            return true;
+        }
+    }
+    while (pixels > 0 && !stream.bands.empty()) {
+        const Image band = std::move(stream.bands.front());
+        stream.bands.pop_front();
+        stream.taken.notify_all();
+        lock.unlock();
+        Upload(reading.texture.get(), band, 0, reading.rowsDone);
+        reading.rowsDone += band.height;
+        pixels -= std::min(pixels, band.pixels.size());
+        lock.lock();
+    }
+    if (!stream.finished || !stream.bands.empty()) return false;
+    AddTexture(id, {std::move(reading.texture), stream.opaque, std::move(stream.patches)});
+    return true;
+}
+
 bool SdlRenderer::AwaitPictures() {
     if (!mRenderer) return false;
     const bool waited = !mReading.empty() || !mUploading.empty();
-    for (auto& [id, reading] : mReading) reading.picture.wait();
-    TakePictures(SIZE_MAX);
-    return waited;
+    for (;;) {
+        TakePictures(SIZE_MAX);
+        if (mReading.empty() && mUploading.empty()) return waited;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void SdlRenderer::TakePictures(std::size_t pixels) {
     for (auto reading = mReading.begin(); reading != mReading.end();) {
-        if (reading->second.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (reading->second.stream ||
+            reading->second.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++reading;
             continue;
         }
@@ -175,7 +271,7 @@ void SdlRenderer::TakePictures(std::size_t pixels) {
                 continue;
             }
         }
-        if (pixels == 0) return;
+        if (pixels == 0) break;
         // At least a row each frame, however wide.
         const int rows = int(std::clamp<std::size_t>(pixels / image.width, 1, image.height - next.rowsDone));
         const SDL_Rect area{0, next.rowsDone, image.width, rows};
@@ -186,6 +282,10 @@ void SdlRenderer::TakePictures(std::size_t pixels) {
         if (next.rowsDone < image.height) continue;
         AddTexture(next.id, {std::move(next.texture), next.picture.opaque, std::move(next.picture.patches)});
         mUploading.pop_front();
+    }
+    for (auto reading = mReading.begin(); reading != mReading.end();) {
+        const bool done = reading->second.stream && TakeBands(reading->first, reading->second, pixels);
+        reading = done ? mReading.erase(reading) : std::next(reading);
     }
 }
 
@@ -211,6 +311,11 @@ void SdlRenderer::FreeTexture(TextureId texture) {
     Flush();
     if (const auto reading = mReading.find(texture); reading != mReading.end()) {
         if (reading->second.wanted) *reading->second.wanted = false;
+        if (const std::shared_ptr<Stream> stream = reading->second.stream) {
+            const std::lock_guard lock(stream->mutex);
+            stream->wanted = false;
+            stream->taken.notify_all();
+        }
         mReading.erase(reading);
     }
     std::erase_if(mUploading, [texture](const Uploading& uploading) { return uploading.id == texture; });

@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +33,9 @@ class SdlRenderer final : public Renderer {
 public:
     SdlRenderer(std::unique_ptr<SdlWindow> window, Fonts& fonts);
     SdlRenderer(OpeningWindow window, Fonts& fonts);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     TextureId LoadTexture(const std::filesystem::path& file, float scale = 1) override;
     void FreeTexture(TextureId texture) override;
@@ -72,10 +77,26 @@ private:
         /// Changes with every upload into the texture, so that what was drawn from it may be told from what will be.
         std::uint64_t version = 0;
     };
-    /// A picture being read. One read on a worker is not wanted any more once its texture has been freed.
+    /// A large picture that a worker reads a band of rows at a time, for the main thread to upload as the bands
+    /// come, so that it is never held whole outside its texture. The worker waits while too many bands wait.
+    struct Stream {
+        std::mutex mutex;
+        std::condition_variable taken;
+        int width = 0, height = 0;
+        std::deque<Image> bands;
+        bool finished = false, failed = false, wanted = true;
+        bool opaque = true;
+        std::vector<Patch> patches;
+    };
+    /// A picture being read, whole or in bands. One read on a worker is not wanted any more once its texture has been
+    /// freed.
     struct Reading {
         std::future<std::optional<Prepared>> picture;
         std::shared_ptr<std::atomic<bool>> wanted = nullptr;
+        std::shared_ptr<Stream> stream = nullptr;
+        /// Of a stream, with the rows uploaded so far.
+        TexturePtr texture = nullptr;
+        int rowsDone = 0;
     };
     /// A picture read and on its way into its texture, which is drawn from only once all its rows are in.
     struct Uploading {
@@ -96,6 +117,9 @@ private:
     };
 
     static std::optional<Prepared> Prepare(const std::filesystem::path& file, float scale);
+    static void ReadInBands(const std::filesystem::path& file, Stream& stream);
+    /// Uploads what has come of a stream, up to `pixels`; true once the picture is whole or cannot be.
+    bool TakeBands(TextureId id, Reading& reading, std::size_t& pixels);
     void Open();
     /// Starts the upload of the pictures that have been read, then uploads up to `pixels` of them.
     void TakePictures(std::size_t pixels);
