@@ -70,9 +70,14 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    /// Loads a PNG, box-filtered to half its size `halvings` times; kNoTexture when it cannot be read.
-    virtual TextureId LoadTexture(const std::filesystem::path& file, int halvings = 0) = 0;
+    /// Loads a PNG, box-filtered down to `scale` of its size (at most 1); kNoTexture when it cannot be read. The
+    /// picture may become ready some frames later; until then, what uses it draws nothing.
+    virtual TextureId LoadTexture(const std::filesystem::path& file, float scale = 1) = 0;
     virtual void FreeTexture(TextureId texture) = 0;
+    /// Waits until every picture asked for is ready; true when one was not, so that the frame drawn last lacked it.
+    virtual bool AwaitPictures() { return false; }
+    /// False while the picture is still being loaded.
+    virtual bool IsReady(TextureId) const { return true; }
     /// Cached, so ask again on every frame: the result holds until the next BeginFrame.
     virtual GlyphImage Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) = 0;
     /// Changes whenever the glyph cache was emptied; until then, earlier results of Glyph stay good.

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <future>
 #include <optional>
+#include <set>
+#include <thread>
 
 #include "platform/graphics/Image.h"
 #include "platform/graphics/Letterbox.h"
@@ -58,6 +60,7 @@ void ExpectColor(std::uint32_t pixel, int red, int green, int blue) {
 
 TEST_F(RendererTest, ALargePictureLooksTheSameInPatchesAsInOnePiece) {
     const TextureId arena = renderer.LoadTexture(device.files.Find("Bg/Game/Beach/Day_Beach_Zone.png").value());
+    EXPECT_TRUE(renderer.AwaitPictures());
     const auto drawn = [&](Rect uv) {
         Draw(kScreen, {200, 0, 200, 255});
         Draw({-13.3f, 7.7f, 741, 1203}, {}, arena, Blend::Normal, uv);
@@ -98,7 +101,8 @@ TEST_F(RendererTest, AClipHoldsUntilLiftedAndAnEmptyOneHidesEverything) {
 TEST_F(RendererTest, AnOpaqueTextureStillFadesAndAHalvedOneIsTheMean) {
     for (int x = 0; x < kLayoutWidth; x += 4) Draw({float(x), 0, 1, kLayoutHeight}, {});
     Shoot();
-    const TextureId stripes = renderer.LoadTexture(shot), quartered = renderer.LoadTexture(shot, 2);
+    const TextureId stripes = renderer.LoadTexture(shot), quartered = renderer.LoadTexture(shot, 0.25f);
+    renderer.AwaitPictures();
 
     Draw(kScreen, {0, 0, 200, 255});
     Draw(kScreen, {255, 255, 255, 128}, stripes);
@@ -109,6 +113,44 @@ TEST_F(RendererTest, AnOpaqueTextureStillFadesAndAHalvedOneIsTheMean) {
     ExpectColor(frame.At(5, 0), 0, 0, 100);
     ExpectColor(frame.At(50, 200), 64, 64, 64);
     EXPECT_EQ(renderer.LoadTexture("no such file.png"), kNoTexture);
+}
+
+// The backdrop is large enough to go up to the driver over several frames.
+TEST_F(RendererTest, APictureAskedForLateComesWholeAFewFramesOnAndAFreedOneNeverComes) {
+    const std::filesystem::path backdrop = device.files.Find("Bg/Game/Beach/Day_Beach_Zone.png").value();
+    const std::filesystem::path cloud = device.files.Find("Bg/Title/Title_Cloud_1.png").value();
+    const auto drawn = [&](std::optional<TextureId> texture) {
+        Draw(kScreen, {200, 0, 200, 255});
+        if (texture) Draw(kScreen, {}, *texture);
+        return Shoot();
+    };
+    const Image blank = drawn(std::nullopt);
+    const TextureId early = renderer.LoadTexture(backdrop);
+    renderer.AwaitPictures();
+    const Image whole = drawn(early);
+    ASSERT_FALSE(std::ranges::equal(whole.pixels, blank.pixels));
+
+    // Freed while it is read, and again once read but before it is all uploaded: neither may show up later, and
+    // the ids after them are new.
+    const TextureId freed = renderer.LoadTexture(backdrop);
+    renderer.FreeTexture(freed);
+    const TextureId late = renderer.LoadTexture(backdrop);
+    const TextureId freedHalfway = renderer.LoadTexture(cloud);
+    EXPECT_EQ(std::set<TextureId>({early, freed, late, freedHalfway}).size(), 4);
+    int framesBlank = 0;
+    for (int frame = 0; frame < 5000; ++frame) {
+        const Image shown = drawn(late);
+        if (std::ranges::equal(shown.pixels, whole.pixels)) break;
+        ASSERT_TRUE(std::ranges::equal(shown.pixels, blank.pixels)) << "nothing, or the whole picture";
+        if (++framesBlank == 1) renderer.FreeTexture(freedHalfway);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_GE(framesBlank, 1) << "asking did not wait for the picture";
+    EXPECT_LT(framesBlank, 5000);
+    EXPECT_FALSE(renderer.AwaitPictures()) << "nothing left to wait for";
+    for (const TextureId gone : {freed, freedHalfway}) {
+        EXPECT_TRUE(std::ranges::equal(drawn(gone).pixels, blank.pixels));
+    }
 }
 
 TEST_F(RendererTest, AGlyphStandsOnItsBaselineInsideARoundOutline) {
@@ -292,7 +334,7 @@ TEST(WindowThatOpensLate, FramesGoOnUnseenAndTheFirstShownHasWhatTheyAskedForAsI
                                             {kLayoutWidth, kLayoutHeight, 1, 1, {40, 90, 200, 255}},
                                             {0, kLayoutHeight, 0, 1, {40, 90, 200, 255}}}};
         renderer.DrawQuads(kNoTexture, screen);
-        if (!asked) asked = {renderer.LoadTexture(picture), renderer.LoadTexture(picture, 1), {}};
+        if (!asked) asked = {renderer.LoadTexture(picture), renderer.LoadTexture(picture, 0.5f), {}};
         asked->letter = renderer.Glyph(Face::Heading, U'Q', 120, 4);
         renderer.SetClip(Rect{100, 100, 400, 600});
         const GlyphImage& letter = asked->letter;
@@ -320,6 +362,8 @@ TEST(WindowThatOpensLate, FramesGoOnUnseenAndTheFirstShownHasWhatTheyAskedForAsI
     {
         SdlRenderer renderer(SdlWindow::Offscreen(), device.fonts);
         std::optional<Asked> asked;
+        frame(renderer, asked);
+        EXPECT_TRUE(renderer.AwaitPictures());
         frame(renderer, asked);
         atOnce = shot(renderer);
     }

@@ -44,7 +44,8 @@ void Own(int count) {
     user.mEggInvenList.assign(count, {.Id = kEggId, .Hp = 100});
 }
 
-/// The mean frame of a fast glide up and down over the filled part of a list of `count` monsters.
+/// The mean frame of a fast glide up and down over the whole list of slots, filled or not, as a player scrolls it,
+/// with `count` monsters in it.
 double ScrollingFrameMs(playtest::Driver& game, int count) {
     constexpr int kFrames = 300;
     constexpr float kSpeed = 40;
@@ -55,7 +56,7 @@ double ScrollingFrameMs(playtest::Driver& game, int count) {
     PopupUIWnd::instance().ShowMonsterInven(false);
     game.Wait(1);
     auto& list = *PopupUIWnd::instance().MainGrid().object().GetComponentInChildren<UIScrollViewRecycle>();
-    const int framesPerSweep = static_cast<int>((count - kCellsInView) * kTravelPerCell / kSpeed);
+    const int framesPerSweep = static_cast<int>((kFullList - kCellsInView) * kTravelPerCell / kSpeed);
     const double total = MillisecondsFor([&] {
         for (int frame = 0; frame < kFrames; ++frame) {
             list.MoveRelative({0, frame / framesPerSweep % 2 == 0 ? kSpeed : -kSpeed});

@@ -118,6 +118,8 @@ double MillisecondsToDraw(auto& frame) {
 void FrameAgainstBareSdl(benchmark::State& state) {
     EngineFrame ours;
     ours.Draw();
+    // So that no timed frame goes without a picture that is still being read.
+    if (ours.device.device().renderer.AwaitPictures()) ours.Draw();
     if (!ours.world.misses().empty()) return state.SkipWithError(ours.world.misses().front().c_str());
     BareFrame bare(ours.device.files);
     bare.Draw();

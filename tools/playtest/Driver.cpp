@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 
 #include "platform/Unicode.h"
@@ -58,8 +59,21 @@ void Driver::Away(double seconds) {
 
 void Driver::Step() {
     mDevice.clock.Advance(1.0 / engine::kStepsPerSecond);
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    const auto start = Clock::now();
     world().Step();
     ++mStepsTaken;
+    if (mDrawnStep && !world().hasQuit()) {
+        const double stepMs = msSince(start);
+        const auto drawStart = Clock::now();
+        world().Draw();
+        mStepDrawn = mStepsTaken;
+        mDrawnStep(world(), stepMs, msSince(drawStart));
+        return Settle();
+    }
     bool drawn = true;
     if (mWaitStepsLeft >= 0) {
         drawn = mWaitStepsLeft > 0;
@@ -119,6 +133,8 @@ void Driver::DrawStep() {
     }
     throw Failure(fmt::format("the frame of {} differs from its whole redraw: {}", frame, saved));
 }
+
+void Driver::DrawSteps(std::function<void(engine::World&, double, double)> heard) { mDrawnStep = std::move(heard); }
 
 /// Ends the process of a game that has quit, and fails on what it missed.
 void Driver::Settle() {
@@ -210,6 +226,8 @@ void Driver::Shot(const std::filesystem::path& file) {
     engine::World& game = world();
     // When steps are drawn, the last one's frame may be the picture already.
     if (mStepDrawn != mStepsTaken) mRedraw ? DrawStep() : game.Draw();
+    // A picture may be ready a frame after it is asked for, and one drawn then may ask for others in turn.
+    while (mDevice.device().renderer.AwaitPictures()) mRedraw ? DrawStep() : game.Draw();
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
     if (!mDevice.device().renderer.SavePng(file)) throw Failure("cannot write a picture to " + file.string());

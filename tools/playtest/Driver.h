@@ -56,6 +56,9 @@ public:
     void Away(double seconds);
 
     void Step();
+    /// From now on each step is drawn as a window would draw it, and `heard` is told the wall time of the step and of
+    /// its drawing; an empty function goes back to drawing only for shots.
+    void DrawSteps(std::function<void(engine::World&, double stepMs, double drawMs)> heard);
     void Wait(double seconds);
     /// Runs frames until the target is visible.
     void Until(std::string_view target, double seconds = kDefaultPatience);
@@ -101,6 +104,7 @@ private:
 
     platform::VirtualDevice mDevice;
     std::function<void(engine::World&)> mBoot;
+    std::function<void(engine::World&, double, double)> mDrawnStep;
     std::uint64_t mNextSeed;
     std::unique_ptr<engine::World> mWorld;
     std::optional<platform::Redraw> mRedraw;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdio>
 
 namespace platform {
@@ -130,8 +131,9 @@ bool IsOpaque(const Image& image) {
     return std::ranges::all_of(image.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
 }
 
-Image Halved(const Image& image, int halvings) {
-    Image small{std::max(image.width >> halvings, 1), std::max(image.height >> halvings, 1), {}};
+Image Shrunk(const Image& image, float scale) {
+    const auto shrunk = [scale](int length) { return std::max(int(std::floor(double(length) * scale)), 1); };
+    Image small{shrunk(image.width), shrunk(image.height), {}};
     small.pixels.reserve(small.width * small.height);
     const auto column = [&](int x) { return x * image.width / small.width; };
     const auto row = [&](int y) { return y * image.height / small.height; };

@@ -48,7 +48,8 @@ private:
 /// Writes rows of 8-bit red, green and blue, `stride` bytes apart; false on failure.
 bool SaveRgbPng(const std::filesystem::path& file, int width, int height, const std::uint8_t* pixels, int stride);
 bool IsOpaque(const Image& image);
-/// The picture at half its size, `halvings` times over; each pixel is the mean of those that it covers.
-Image Halved(const Image& image, int halvings);
+/// The picture at `scale` of its size, rounded down but at least a pixel across; each pixel is the mean of those that
+/// it covers.
+Image Shrunk(const Image& image, float scale);
 
 }  // namespace platform

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -12,7 +14,6 @@ namespace {
 constexpr int kGlyphPageSize = 1024;
 /// Resizing the window asks for every glyph at ever new sizes; past this many pages the cache starts afresh.
 constexpr std::size_t kMostGlyphPages = 8;
-constexpr int kMostHalvings = 8;
 constexpr std::size_t kLargePicturePixels = 400 * 400;
 constexpr int kBlankBandRows = 64;
 constexpr std::size_t kBandPixels = 64 * 1024;
@@ -20,6 +21,25 @@ constexpr std::size_t kBandPixels = 64 * 1024;
 constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kRasterTile = 64;
 constexpr double kMostKeptShare = 0.5;
+/// A stream's bands that may wait to be uploaded before its worker waits in turn.
+constexpr std::size_t kMostBandsWaiting = 8;
+/// What goes up to the driver in one frame, at most, of the pictures that have been read meanwhile.
+constexpr std::size_t kUploadPixelsPerFrame = 1024 * 1024;
+/// The pixels of the PNG by its header, or nothing when the file is missing or of another kind, which is then known
+/// as unreadable at once.
+std::optional<std::size_t> PngPixels(const std::filesystem::path& file) {
+    constexpr unsigned char kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    unsigned char header[sizeof kStart + 8] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header) ||
+        !std::equal(kStart, kStart + sizeof kStart, header)) {
+        return std::nullopt;
+    }
+    const auto number = [&](int at) {
+        return std::size_t(header[at]) << 24 | std::size_t(header[at + 1]) << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return number(sizeof kStart) * number(sizeof kStart + 4);
+}
 
 /// With premultiplied colours, adding is blending that hides nothing of what lies beneath.
 SDL_Color Tint(Rgba color, Blend blend) {
@@ -62,6 +82,13 @@ SdlRenderer::SdlRenderer(OpeningWindow window, Fonts& fonts) : mOpening(std::mov
 
 SdlRenderer::~SdlRenderer() {
     if (mRenderer) SDL_DelEventWatch(OnEvent, this);
+    // A worker that waits for a stream's bands to be taken gives up, so that it can end.
+    for (auto& [id, reading] : mReading) {
+        if (!reading.stream) continue;
+        const std::lock_guard lock(reading.stream->mutex);
+        reading.stream->wanted = false;
+        reading.stream->taken.notify_all();
+    }
 }
 
 // A reset context may have lost the kept picture or the textures, and an uncovered window what was shown.
@@ -88,9 +115,7 @@ void SdlRenderer::Open() {
     mRenderer = mWindow->renderer();
     SDL_AddEventWatch(OnEvent, this);
     FitToWindow();
-    for (auto& [id, reading] : std::exchange(mReading, {})) {
-        if (auto picture = reading.get()) AddTexture(std::move(*picture), id);
-    }
+    AwaitPictures();
     for (const GlyphPage& page : mGlyphPages) AddBlankPage(page.texture);
     for (const KeptGlyph& glyph : std::exchange(mKeptGlyphs, {})) {
         if (const auto page = mTextures.find(glyph.page); page != mTextures.end()) {
@@ -106,10 +131,10 @@ bool SdlRenderer::WaitForWindow(std::chrono::steady_clock::time_point until) {
     return true;
 }
 
-std::optional<SdlRenderer::Prepared> SdlRenderer::Prepare(const std::filesystem::path& file, int halvings) {
+std::optional<SdlRenderer::Prepared> SdlRenderer::Prepare(const std::filesystem::path& file, float scale) {
     std::optional<Image> image = LoadImage(file);
     if (!image) return std::nullopt;
-    if (halvings > 0) image = Halved(*image, std::min(halvings, kMostHalvings));
+    if (scale < 1) image = Shrunk(*image, scale);
     Prepared picture{std::move(*image)};
     picture.opaque = IsOpaque(picture.image);
     if (!picture.opaque && picture.image.pixels.size() >= kLargePicturePixels) {
@@ -118,52 +143,164 @@ std::optional<SdlRenderer::Prepared> SdlRenderer::Prepare(const std::filesystem:
     return picture;
 }
 
-TextureId SdlRenderer::LoadTexture(const std::filesystem::path& file, int halvings) {
+TextureId SdlRenderer::LoadTexture(const std::filesystem::path& file, float scale) {
+    const std::optional<std::size_t> pixels = PngPixels(file);
+    if (!pixels) return kNoTexture;
+    const TextureId id = ++mLastTexture;
     if (!mRenderer) {
-        // Each is read beside the others while the window opens. One that cannot be read shows nothing.
-        mReading.emplace(++mLastTexture, std::async(std::launch::async, Prepare, file, halvings));
-        return mLastTexture;
+        // While the window opens nothing shows, so every picture is read beside the others, and all are awaited.
+        mReading.emplace(id, Reading{std::async(std::launch::async, Prepare, file, scale)});
+        return id;
     }
-    if (halvings == 0) {
-        if (const std::optional<TextureId> texture = AddTextureInBands(file)) return *texture;
+    // A large picture is read one at a time, apart from the small ones, and in bands unless it is to be shrunk.
+    const bool large = *pixels >= kLargePicturePixels;
+    if (large && scale >= 1) {
+        auto stream = std::make_shared<Stream>();
+        mReading.emplace(id, Reading{.stream = stream});
+        mLargeReader.Add([stream, file] { ReadInBands(file, *stream); });
+        return id;
     }
-    std::optional<Prepared> picture = Prepare(file, halvings);
-    return picture ? AddTexture(std::move(*picture), mLastTexture + 1) : kNoTexture;
+    auto picture = std::make_shared<std::promise<std::optional<Prepared>>>();
+    auto wanted = std::make_shared<std::atomic<bool>>(true);
+    mReading.emplace(id, Reading{picture->get_future(), wanted});
+    Workers& reader = large ? mLargeReader : mSmallReader;
+    reader.Add([picture, wanted, file, scale] {
+        // One that cannot be read shows nothing.
+        try {
+            picture->set_value(*wanted ? Prepare(file, scale) : std::nullopt);
+        } catch (...) {
+            picture->set_value(std::nullopt);
+        }
+    });
+    return id;
 }
 
-// A band at a time, so that a large picture is never held whole beside its texture.
-std::optional<TextureId> SdlRenderer::AddTextureInBands(const std::filesystem::path& file) {
+// On a worker.
+void SdlRenderer::ReadInBands(const std::filesystem::path& file, Stream& stream) {
+    const auto finish = [&stream](bool failed) {
+        const std::lock_guard lock(stream.mutex);
+        stream.finished = true;
+        stream.failed = failed;
+    };
+    // Only a picture of plain colours lies row after row in its file; another is read whole, as one band.
     const std::unique_ptr<BandReader> reader = BandReader::Open(file);
-    if (!reader) return std::nullopt;
-    const int width = reader->width(), height = reader->height();
-    TexturePtr texture(SDL_CreateTexture(mRenderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height));
-    if (!texture) return kNoTexture;
-    const bool large = std::size_t(width) * height >= kLargePicturePixels;
+    std::optional<Image> whole = reader ? std::nullopt : LoadImage(file);
+    if (!reader && !whole) return finish(true);
+    const int width = reader ? reader->width() : whole->width, height = reader ? reader->height() : whole->height;
+    const bool withoutAlpha = reader && reader->withoutAlpha();
+    {
+        const std::lock_guard lock(stream.mutex);
+        stream.width = width;
+        stream.height = height;
+    }
     const int bandRows = int(std::max<std::size_t>(kBandPixels / width, 1));
     bool opaque = true;
     PatchFinder patches(width, height);
-    Image band;
-    for (int top = 0; top < height; top += band.height) {
-        if (!reader->Read(band, bandRows)) return kNoTexture;
-        opaque = opaque && (reader->withoutAlpha() || IsOpaque(band));
-        if (large && !reader->withoutAlpha()) patches.Add(band.pixels);
-        Upload(texture.get(), band, 0, top);
+    for (int top = 0; top < height;) {
+        Image band;
+        if (whole) {
+            band = std::move(*whole);
+        } else if (!reader->Read(band, bandRows)) {
+            return finish(true);
+        }
+        top += band.height;
+        opaque = opaque && (withoutAlpha || IsOpaque(band));
+        if (!withoutAlpha) patches.Add(band.pixels);
+        std::unique_lock lock(stream.mutex);
+        stream.taken.wait(lock, [&stream] { return stream.bands.size() < kMostBandsWaiting || !stream.wanted; });
+        if (!stream.wanted) return;
+        stream.bands.push_back(std::move(band));
     }
-    const TextureId id = ++mLastTexture;
-    mTextures[id] = {std::move(texture), opaque, opaque || !large ? std::vector<Patch>{} : patches.Finish()};
-    Touched(id);
-    return id;
+    std::vector<Patch> found = opaque ? std::vector<Patch>{} : patches.Finish();
+    const std::lock_guard lock(stream.mutex);
+    stream.opaque = opaque;
+    stream.patches = std::move(found);
+    stream.finished = true;
 }
 
-TextureId SdlRenderer::AddTexture(Prepared picture, TextureId id) {
-    const Image& image = picture.image;
-    TexturePtr texture(SDL_CreateTexture(mRenderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
-    if (!texture) return kNoTexture;
-    Upload(texture.get(), image, 0, 0);
-    mTextures[id] = {std::move(texture), picture.opaque, std::move(picture.patches)};
-    Touched(id);
-    mLastTexture = std::max(mLastTexture, id);
-    return id;
+bool SdlRenderer::TakeBands(TextureId id, Reading& reading, std::size_t& pixels) {
+    Stream& stream = *reading.stream;
+    std::unique_lock lock(stream.mutex);
+    if (stream.failed) return true;
+    if (stream.width == 0) return false;
+    if (!reading.texture) {
+        reading.texture.reset(
+            SDL_CreateTexture(mRenderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, stream.width, stream.height));
+        if (!reading.texture) {
+            stream.wanted = false;
+            stream.taken.notify_all();
+            return true;
+        }
+    }
+    while (pixels > 0 && !stream.bands.empty()) {
+        const Image band = std::move(stream.bands.front());
+        stream.bands.pop_front();
+        stream.taken.notify_all();
+        lock.unlock();
+        Upload(reading.texture.get(), band, 0, reading.rowsDone);
+        reading.rowsDone += band.height;
+        pixels -= std::min(pixels, band.pixels.size());
+        lock.lock();
+    }
+    if (!stream.finished || !stream.bands.empty()) return false;
+    AddTexture(id, {std::move(reading.texture), stream.opaque, std::move(stream.patches)});
+    return true;
+}
+
+bool SdlRenderer::AwaitPictures() {
+    if (!mRenderer) return false;
+    const bool waited = !mReading.empty() || !mUploading.empty();
+    for (;;) {
+        TakePictures(SIZE_MAX);
+        if (mReading.empty() && mUploading.empty()) return waited;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void SdlRenderer::TakePictures(std::size_t pixels) {
+    for (auto reading = mReading.begin(); reading != mReading.end();) {
+        if (reading->second.stream ||
+            reading->second.picture.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++reading;
+            continue;
+        }
+        if (std::optional<Prepared> picture = reading->second.picture.get()) {
+            mUploading.push_back({reading->first, std::move(*picture)});
+        }
+        reading = mReading.erase(reading);
+    }
+    while (!mUploading.empty()) {
+        Uploading& next = mUploading.front();
+        const Image& image = next.picture.image;
+        if (!next.texture) {
+            next.texture.reset(
+                SDL_CreateTexture(mRenderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+            if (!next.texture) {
+                mUploading.pop_front();
+                continue;
+            }
+        }
+        if (pixels == 0) break;
+        // At least a row each frame, however wide.
+        const int rows = int(std::clamp<std::size_t>(pixels / image.width, 1, image.height - next.rowsDone));
+        const SDL_Rect area{0, next.rowsDone, image.width, rows};
+        SDL_UpdateTexture(next.texture.get(), &area, image.pixels.data() + std::size_t(next.rowsDone) * image.width,
+                          image.width * sizeof(std::uint32_t));
+        next.rowsDone += rows;
+        pixels -= std::min(pixels, std::size_t(rows) * image.width);
+        if (next.rowsDone < image.height) continue;
+        AddTexture(next.id, {std::move(next.texture), next.picture.opaque, std::move(next.picture.patches)});
+        mUploading.pop_front();
+    }
+    for (auto reading = mReading.begin(); reading != mReading.end();) {
+        const bool done = reading->second.stream && TakeBands(reading->first, reading->second, pixels);
+        reading = done ? mReading.erase(reading) : std::next(reading);
+    }
+}
+
+void SdlRenderer::AddTexture(TextureId id, Texture texture) {
+    texture.version = ++mUploads;
+    mTextures[id] = std::move(texture);
 }
 
 // A band at a time, so that clearing a page needs no buffer of the page's size.
@@ -173,14 +310,23 @@ TextureId SdlRenderer::AddBlankPage(TextureId id) {
     if (!texture) return kNoTexture;
     const Image band{kGlyphPageSize, kBlankBandRows, std::vector<std::uint32_t>(kGlyphPageSize * kBlankBandRows)};
     for (int y = 0; y < kGlyphPageSize; y += kBlankBandRows) Upload(texture.get(), band, 0, y);
-    mTextures[id] = {std::move(texture)};
-    Touched(id);
+    AddTexture(id, {std::move(texture)});
     mLastTexture = std::max(mLastTexture, id);
     return id;
 }
 
+// A picture still being read is read to its end, or not at all if it has not begun, and then dropped.
 void SdlRenderer::FreeTexture(TextureId texture) {
-    mReading.erase(texture);
+    if (const auto reading = mReading.find(texture); reading != mReading.end()) {
+        if (reading->second.wanted) *reading->second.wanted = false;
+        if (const std::shared_ptr<Stream> stream = reading->second.stream) {
+            const std::lock_guard lock(stream->mutex);
+            stream->wanted = false;
+            stream->taken.notify_all();
+        }
+        mReading.erase(reading);
+    }
+    std::erase_if(mUploading, [texture](const Uploading& uploading) { return uploading.id == texture; });
     const auto found = mTextures.find(texture);
     if (found == mTextures.end()) return;
     // The frame being recorded may still draw it.
@@ -264,6 +410,7 @@ void SdlRenderer::BeginFrame() {
     }
     mInFrame = false;
     if (!windowIfOpen()) return;
+    TakePictures(kUploadPixelsPerFrame);
     FitToWindow();
     mFrame.Begin(mLetterbox.width, mLetterbox.height, mLetterbox.scale);
     mClip.reset();

@@ -9,7 +9,7 @@ namespace platform {
 /// Draws nothing and only counts, for tests of logic.
 class NullRenderer final : public Renderer {
 public:
-    TextureId LoadTexture(const std::filesystem::path& file, int = 0) override {
+    TextureId LoadTexture(const std::filesystem::path& file, float = 1) override {
         return std::filesystem::exists(file) ? ++mLastTexture : kNoTexture;
     }
     void FreeTexture(TextureId) override {}

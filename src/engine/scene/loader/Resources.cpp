@@ -1,5 +1,6 @@
 #include "engine/scene/loader/Resources.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/scene/Attributes.h"
@@ -13,6 +14,26 @@ constexpr std::string_view kKitFolder = "Sprite/UI/Kit/";
 const std::string kPictureIndex = "sprites";
 constexpr int kFramesBetweenSweeps = 120;
 constexpr int kFramesATextureIsKept = 600;
+/// Icons come in every level, other pictures in full, half and quarter size.
+constexpr std::size_t kLastIconLevel = 6, kLastPlainLevel = 4;
+
+bool IsIcon(std::string_view path) {
+    const std::size_t folderEnd = path.rfind('/');
+    return folderEnd != std::string_view::npos && path.substr(0, folderEnd).ends_with("Icon");
+}
+
+float LevelScale(std::size_t level) {
+    const float scale = std::ldexp(1.0f, -int(level / 2));
+    return level % 2 == 0 ? scale : scale * std::sqrt(0.5f);
+}
+
+/// The smallest copy that is still as large as it is drawn, for linear filtering skips pixels below half size.
+std::size_t Level(const Picture& picture, float magnification) {
+    const std::size_t step = picture.icon ? 1 : 2, last = picture.icon ? kLastIconLevel : kLastPlainLevel;
+    std::size_t level = 0;
+    while (level + step <= last && LevelScale(level + step) >= magnification) level += step;
+    return level;
+}
 
 }  // namespace
 
@@ -41,6 +62,7 @@ void Resources::LoadPictureIndex() {
     Attributes(Document(kPictureIndex)).ForEach("Sprite", [this](const Attributes& entry) {
         const auto path = entry.Get<std::string>("path");
         Picture& picture = pictures_[path] = {path, entry.Get<Vec2>("size")};
+        picture.icon = IsIcon(path);
         if (const auto slice = entry.Get<std::vector<float>>("slice"); slice.size() == 4) {
             picture.slice = {slice[0], slice[1], slice[2], slice[3]};
         }
@@ -56,15 +78,29 @@ const Picture* Resources::FindPicture(std::string_view name) {
     return match == pictures_.end() ? nullptr : &match->second;
 }
 
-// Linear filtering skips pixels below half size, so small drawings come from a smaller copy.
+float Resources::TextureScale(const Picture& picture, float magnification) {
+    return LevelScale(Level(picture, magnification));
+}
+
 platform::TextureId Resources::Texture(const Picture& picture, float magnification) {
-    const std::size_t level = magnification > 0.5f ? 0 : magnification > 0.25f ? 1 : 2;
-    platform::TextureId& texture = picture.textures[level];
+    const std::size_t wanted = Level(picture, magnification);
+    platform::TextureId& texture = picture.textures[wanted];
     if (texture == platform::kNoTexture) {
         const auto file = device_.files.Find(picture.path + ".png");
-        if (file) texture = device_.renderer.LoadTexture(*file, static_cast<int>(level));
+        if (file) texture = device_.renderer.LoadTexture(*file, LevelScale(wanted));
     }
-    picture.lastDrawn[level] = drawnFrames_;
+    picture.lastDrawn[wanted] = drawnFrames_;
+    if (device_.renderer.IsReady(texture)) return texture;
+    // The nearest copy that is ready, the sharper first, so that a picture that grows on screen never blinks.
+    for (std::size_t distance = 1; distance < Picture::kLevels; ++distance) {
+        for (const std::size_t level : {wanted - distance, wanted + distance}) {
+            if (level >= Picture::kLevels) continue;
+            const platform::TextureId other = picture.textures[level];
+            if (other == platform::kNoTexture || !device_.renderer.IsReady(other)) continue;
+            picture.lastDrawn[level] = drawnFrames_;
+            return other;
+        }
+    }
     return texture;
 }
 

@@ -23,12 +23,14 @@ struct Borders {
 
 /// A baked picture. Its size is known from the index; its pixels are loaded only when it is drawn.
 struct Picture {
-    static constexpr int kLevels = 3;
+    /// Each a step of √2 smaller than the one before: full, half, quarter and an eighth size, and those between.
+    static constexpr int kLevels = 7;
 
     std::string path;
     Vec2 size;
     Borders slice;
-    /// At full, half and quarter size.
+    /// An icon is baked large for where it is shown large, and copied at the size at which it is drawn elsewhere.
+    bool icon = false;
     mutable std::array<platform::TextureId, kLevels> textures{};
     mutable std::array<int, kLevels> lastDrawn{};
 };
@@ -52,8 +54,11 @@ public:
 
     /// A name without a slash is one of the interface kit. Null when there is no such picture.
     const Picture* FindPicture(std::string_view name);
-    /// The picture's texture for drawing at `magnification` device pixels to one of its own.
+    /// The picture's texture for drawing at `magnification` device pixels to one of its own. While the copy of the
+    /// right size is loading, another that is ready stands in.
     platform::TextureId Texture(const Picture& picture, float magnification);
+    /// The size, as a share of the picture's own, of the copy that Texture draws at `magnification` once loaded.
+    static float TextureScale(const Picture& picture, float magnification);
     /// Frees the textures that have not been drawn for a while; call it after each drawn frame.
     void AgeTextures();
     void FreeTextures() { FreeTexturesDrawnBefore(drawnFrames_ + 1); }
