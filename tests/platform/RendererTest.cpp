@@ -248,13 +248,13 @@ TEST_F(ChangeTrackingTest, AnEqualFrameIsNeitherDrawnNorShownAndASmallChangeFill
     const DrawCounts kept = Frame({.pictureX = 40.5f});
     EXPECT_EQ(kept.pixelsFilled - still.pixelsFilled, kept.pixelsFilledWhole - still.pixelsFilledWhole);
 
-    // The glow moves with the picture: over the gradient, each covers its own pixels and the tiles round them,
-    // 320 x 192 and 192 x 128 pixels.
+    // The glow moves with the picture: over the gradient, each covers its own pixels and the cells of 16 round them,
+    // 272 x 128 and 144 x 80 pixels.
     const DrawCounts moved = Frame({.pictureX = 41});
     EXPECT_EQ(moved.shown, kept.shown + 1);
     const std::uint64_t filled = moved.pixelsFilled - kept.pixelsFilled;
-    EXPECT_GT(filled, 320 * 192 + 192 * 128 + 260 * 110 + 120 * 60);
-    EXPECT_LT(filled, 2 * (320 * 192 + 192 * 128));
+    EXPECT_GT(filled, 272 * 128 + 144 * 80 + 260 * 110 + 120 * 60);
+    EXPECT_LT(filled, 2 * (272 * 128 + 144 * 80));
 
     // What was drawn whole, kept and drawn over is what drawing whole shows.
     ASSERT_TRUE(renderer.SavePng(shot));

@@ -19,7 +19,7 @@ constexpr int kBlankBandRows = 64;
 constexpr std::size_t kBandPixels = 64 * 1024;
 /// The frame as it is shown, and as it is read back to be compared or saved.
 constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
-constexpr int kRasterTile = 64;
+constexpr int kDamageCell = 16;
 constexpr double kMostKeptShare = 0.5;
 /// A stream's bands that may wait to be uploaded before its worker waits in turn.
 constexpr std::size_t kMostBandsWaiting = 8;
@@ -471,10 +471,10 @@ void SdlRenderer::DrawChanges() {
     if (mWholeNext.exchange(false)) {
         damage.Add(whole);
     } else {
-        // A software rasteriser draws the window in tiles from its top left corner, and may round a tile's colours
-        // differently when only part of it is drawn: damage is drawn in whole tiles.
+        // Damage is gathered in cells of a grid over the window, as a few rectangles are drawn faster than many: a
+        // finer grid fills less but costs more to gather.
         damage = Damage(mLastFrame, mFrame,
-                        {.overlookTints = mOverlookTints, .grid = {kRasterTile, -mLetterbox.x, -mLetterbox.y}});
+                        {.overlookTints = mOverlookTints, .grid = {kDamageCell, -mLetterbox.x, -mLetterbox.y}});
     }
     std::vector<PixelRect> areas = damage.rectangles();
     // Past this share of the frame, drawing it whole costs less than putting the last one back and reading the

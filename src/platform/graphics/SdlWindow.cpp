@@ -24,6 +24,19 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+/// Mesa's software rasteriser has a shortcut for tiles that hold only simple copies, which rounds some blends
+/// differently from its usual path. Which path a tile takes depends on everything drawn in it, so a tile drawn again in
+/// part could differ from the same tile in a whole frame; without the shortcut every tile takes the usual path, and a
+/// whole frame looks the same either way. Set before any drawing context is made.
+void LeaveOutTheTileShortcut() {
+    const std::string flag = "no_rast_linear";
+    const char* flags = std::getenv("LP_PERF");
+    std::string value = flags ? flags : "";
+    if (value.find(flag) != std::string::npos) return;
+    value += value.empty() ? flag : "," + flag;
+    setenv("LP_PERF", value.c_str(), 1);
+}
+
 /// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
 void ChooseDesktopDriver() {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -106,6 +119,7 @@ std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title, const 
 }
 
 OpeningWindow SdlWindow::OpenOnDesktop(const std::string& title) {
+    LeaveOutTheTileShortcut();
     auto size = std::make_shared<std::promise<std::pair<int, int>>>();
     auto awaited = std::make_shared<std::atomic<bool>>(false);
     OpeningWindow opening{size->get_future(), {}, awaited};
@@ -138,6 +152,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Offscreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nobody reads this window's events, so signals must keep their usual effect.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    LeaveOutTheTileShortcut();
     std::unique_ptr<SdlWindow> window(new SdlWindow(true));
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     window->Open("", kLayoutWidth, kLayoutHeight, 0, 0);
