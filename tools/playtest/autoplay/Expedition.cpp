@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/combat/BattleCalculator.h"
@@ -139,6 +140,17 @@ private:
 };
 
 }  // namespace
+
+FightCounts& FightCounts::operator+=(const FightCounts& more) {
+    fightsWon += more.fightsWon;
+    fightsLost += more.fightsLost;
+    fallen += more.fallen;
+    mostFallen = std::max(mostFallen, more.mostFallen);
+    playerDamage += more.playerDamage;
+    touchDamage += more.touchDamage;
+    teamDamage += more.teamDamage;
+    return *this;
+}
 
 void SetOut(Hands& hands, Destination destination) {
     KeepDamageLedger(hands.driver().world());

@@ -23,22 +23,28 @@ enum class Fighting {
     AtAPlayersPace,
 };
 
-/// How a run went.
-struct RunResult {
-    bool won = false;
-    std::vector<double> fightSeconds;
+/// How the fights of one or more runs went.
+struct FightCounts {
     /// The wild monsters beaten, and the fights in which the team fell; one that flees is neither.
     int fightsWon = 0;
     int fightsLost = 0;
     /// The members who fell in fights, and the most in one.
     int fallen = 0;
     int mostFallen = 0;
-    /// The fights in order: 'W' won, 'L' lost, 'F' fled.
-    std::string fights;
     /// The health that the wild monsters lost to the player's own hits, and to the team's.
     long playerDamage = 0;
     long touchDamage = 0;
     long teamDamage = 0;
+
+    FightCounts& operator+=(const FightCounts& more);
+};
+
+/// How a run went.
+struct RunResult : FightCounts {
+    bool won = false;
+    std::vector<double> fightSeconds;
+    /// The fights in order: 'W' won, 'L' lost, 'F' fled.
+    std::string fights;
 };
 
 /// Goes from the town through the world map to the start of a run.

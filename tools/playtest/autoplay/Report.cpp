@@ -44,14 +44,8 @@ void Report::AddRun(Destination destination, bool outgrown, const RunResult& res
     ++tally.runs;
     tally.wins += result.won;
     tally.fightSeconds.insert(tally.fightSeconds.end(), result.fightSeconds.begin(), result.fightSeconds.end());
-    tally.fightsWon += result.fightsWon;
-    tally.fightsLost += result.fightsLost;
-    tally.fallen += result.fallen;
-    tally.mostFallen = std::max(tally.mostFallen, result.mostFallen);
+    tally += result;
     tally.firstFights = (tally.firstFights + result.fights).substr(0, kFightsListed);
-    tally.playerDamage += result.playerDamage;
-    tally.touchDamage += result.touchDamage;
-    tally.teamDamage += result.teamDamage;
 }
 
 void Report::Print(std::ostream& output) const {

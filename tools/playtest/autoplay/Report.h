@@ -29,18 +29,11 @@ public:
     void Print(std::ostream& output) const;
 
 private:
-    struct Tally {
+    struct Tally : FightCounts {
         int runs = 0;
         int wins = 0;
         std::vector<double> fightSeconds;
-        int fightsWon = 0;
-        int fightsLost = 0;
-        int fallen = 0;
-        int mostFallen = 0;
         std::string firstFights;
-        long playerDamage = 0;
-        long touchDamage = 0;
-        long teamDamage = 0;
     };
 
     std::vector<std::pair<std::string, When>> mMilestones;
