@@ -98,6 +98,11 @@ TEST(FrameDiff, WhatAnUnchangedOpaqueRectangleDrawnLaterHidesWhollyDamagesNothin
         return Damage(Frame(before), Frame(after)).rectangles();
     };
     EXPECT_TRUE(damage(page).empty());
+    // Nothing under a cover of the whole frame can show, so the record keeps only the cover and what comes after it.
+    const FrameRecord covered = Frame({Rows()[0], page, Rows()[1]});
+    ASSERT_EQ(covered.quads().size(), 2u);
+    EXPECT_EQ(covered.StateOf(covered.quads()[0]).texture, page.texture);
+    EXPECT_EQ(Frame({page, Rows()[1]}).quads().size(), 2u);
     // Covering the moved row with a pixel to spare on each side is enough; one pixel short is not.
     EXPECT_TRUE(damage({{98, 598, 304, 44}, {255, 255, 255, 255}, 9, std::nullopt, Blend::Normal, true}).empty());
     EXPECT_FALSE(damage({{100, 598, 302, 44}, {255, 255, 255, 255}, 9, std::nullopt, Blend::Normal, true}).empty());

@@ -3,7 +3,8 @@
 // It says "ready" once the screen has settled, and plays on untouched until it is told to end.
 //
 // `title` is the title waiting for a touch. `monsters` is the list of a player's monsters, which nothing on it moves
-// until it is touched: the screen on which a game that draws only what changes should cost next to nothing.
+// until it is touched (the hearts are full, so not even their clock ticks): the screen on which a game that draws only
+// what changes should cost next to nothing.
 #include <cstdio>
 #include <string_view>
 
@@ -23,13 +24,14 @@ constexpr float kSecondsToSettle = 2;
 platform::Redraw gRedraw = platform::Redraw::Changes;
 bool gMonsters = false;
 
-/// A player some way into the game, with a few monsters and every first-time help seen.
+/// A player some way into the game, with a few monsters, every first-time help seen and every heart full, so that no
+/// clock counts down to the next one.
 void SeedSave(platform::Store& store) {
     const auto record = [&store](std::string_view key, std::string_view text) {
         store.SetString16(key, NS_GameData::Data::XOR_EncryptDecrypt(platform::ToUtf16(text)));
     };
     store.SetInt("CutScene", 1);
-    record("UserData", "18/50/24580/125/0/0/0/0/0/0/0/0/0/17/9/1/1/1/1/1/1/1/1/1/1/1");
+    record("UserData", "18/112/24580/125/0/0/0/0/0/0/0/0/0/17/9/1/1/1/1/1/1/1/1/1/1/1");
     record("MonsterInvenData",
            "1103/30/5/1100/1100/0/110/38/78/39/135/37/False/4#2102/24/3/920/854/72/92/32/66/33/111/31/False/0#"
            "3101/30/2/1100/942/0/110/38/78/39/135/37/False/0#4103/18/2/740/581/54/74/26/54/27/87/25/False/0#"

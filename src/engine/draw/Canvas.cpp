@@ -33,7 +33,11 @@ void PlaceChildren(const GameObject& parent, const Placement& above, std::vector
 
 std::vector<Placement> PlaceTree(World& world) {
     std::vector<Placement> placements;
+    // About as many as the last frame had, so that the list is seldom copied as it grows.
+    static thread_local std::size_t lastCount = 0;
+    placements.reserve(lastCount);
     PlaceChildren(world.root(), {}, placements);
+    lastCount = placements.size();
     std::ranges::stable_sort(placements, {}, &Placement::depth);
     return placements;
 }
@@ -76,15 +80,20 @@ void Canvas::Use(platform::TextureId texture, bool additive) {
 
 void Canvas::Quad(const Rect& rect, const Rect& area, Color top, Color bottom) {
     if (transform.Bounds(rect).Intersection(clip_).empty()) return;
-    Corner({rect.min.x, rect.max.y}, {area.min.x, area.max.y}, top);
-    Corner(rect.max, area.max, top);
-    Corner({rect.max.x, rect.min.y}, {area.max.x, area.min.y}, bottom);
-    Corner(rect.min, area.min, bottom);
+    const platform::Rgba upper = ToBytes(top * tint), lower = top == bottom ? upper : ToBytes(bottom * tint);
+    Corner({rect.min.x, rect.max.y}, {area.min.x, area.max.y}, upper);
+    Corner(rect.max, area.max, upper);
+    Corner({rect.max.x, rect.min.y}, {area.max.x, area.min.y}, lower);
+    Corner(rect.min, area.min, lower);
 }
 
 void Canvas::Corner(Vec2 point, Vec2 pictureFraction, Color color) {
+    Corner(point, pictureFraction, ToBytes(color * tint));
+}
+
+void Canvas::Corner(Vec2 point, Vec2 pictureFraction, platform::Rgba tinted) {
     const Vec2 at = ToDevice(transform * point);
-    vertices_.push_back({at.x, at.y, pictureFraction.x, 1 - pictureFraction.y, ToBytes(color * tint)});
+    vertices_.push_back({at.x, at.y, pictureFraction.x, 1 - pictureFraction.y, tinted});
 }
 
 void Canvas::SetClip(const Rect& clip) {

@@ -54,6 +54,8 @@ public:
     void Flush();
 
 private:
+    void Corner(Vec2 point, Vec2 pictureFraction, platform::Rgba tinted);
+
     Resources& resources_;
     platform::Renderer& renderer_;
     float pixelScale_;

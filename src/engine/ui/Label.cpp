@@ -14,6 +14,9 @@ constexpr int kLargestGlyphPixels = 256;
 constexpr float kLetterMiddle = 0.36f;
 constexpr float kGradientHeight = 0.75f;
 
+/// The layers of a text, from the back.
+enum Layer : std::size_t { kShadow, kRim, kOutline, kLetters, kLayers };
+
 std::string WithLineBreaks(std::string text) {
     for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) text.replace(at, 2, "\n");
     return text;
@@ -22,8 +25,11 @@ std::string WithLineBreaks(std::string text) {
 /// Paints a laid-out text, one layer at a time.
 class TextPainter {
 public:
-    TextPainter(Canvas& canvas, const TextLayout& layout, Vec2 corner)
-        : canvas_(canvas), layout_(layout), corner_(corner) {
+    TextPainter(Canvas& canvas, const TextLayout& layout, Vec2 corner, std::vector<Label::KnownGlyph>& known)
+        : canvas_(canvas), layout_(layout), corner_(corner), known_(known) {
+        // The renderer's answers hold until it empties its cache; asking it for each letter of each frame costs.
+        known_.resize(layout.glyphs.size() * kLayers);
+        generation_ = canvas.renderer().GlyphGeneration();
         // A text that is being scaled takes its glyphs in a few sizes only, or every frame would make new ones.
         const float scale = canvas.transform.Magnification();
         upright_ = std::abs(scale - 1) < 0.001f && canvas.transform.xAxis.y == 0;
@@ -33,8 +39,9 @@ public:
 
     /// `colorAt` gives a glyph's colour at a height above its baseline, in font sizes.
     template <class ColorAt>
-    void Letters(Vec2 offset, float outline, ColorAt colorAt) const {
-        for (const TextLayout::Glyph& glyph : layout_.glyphs) {
+    void Letters(Layer layer, Vec2 offset, float outline, ColorAt colorAt) const {
+        for (std::size_t index = 0; index < layout_.glyphs.size(); ++index) {
+            const TextLayout::Glyph& glyph = layout_.glyphs[index];
             if (glyph.picture) continue;
             const int pixels =
                 std::clamp(static_cast<int>(std::lround(glyph.size * pixelsPerUnit_)), 1, kLargestGlyphPixels);
@@ -42,7 +49,7 @@ public:
             const float unit = exact ? 1 / pixelsPerUnit_ : glyph.size / static_cast<float>(pixels);
             const int outlinePixels = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline / unit))) : 0;
             const platform::GlyphImage image =
-                canvas_.renderer().Glyph(glyph.face, glyph.character, pixels, outlinePixels);
+                Glyph(known_[index * kLayers + layer], glyph.face, glyph.character, pixels, outlinePixels);
             if (image.texture == platform::kNoTexture) continue;
 
             const Vec2 pen = exact ? canvas_.Snapped(corner_ + glyph.pen + offset) : corner_ + glyph.pen + offset;
@@ -55,8 +62,8 @@ public:
         }
     }
 
-    void Silhouette(Vec2 offset, float outline, Color color) const {
-        Letters(offset, outline, [color](const TextLayout::Glyph&, float) { return color; });
+    void Silhouette(Layer layer, Vec2 offset, float outline, Color color) const {
+        Letters(layer, offset, outline, [color](const TextLayout::Glyph&, float) { return color; });
     }
 
     void Pictures(float alpha) const {
@@ -70,9 +77,21 @@ public:
     }
 
 private:
+    platform::GlyphImage Glyph(Label::KnownGlyph& known, platform::Face face, char32_t character, int pixels,
+                               int outline) const {
+        const Label::KnownGlyph asked{generation_, face, character, pixels, outline};
+        if (!known.SameQuestion(asked)) {
+            known = asked;
+            known.image = canvas_.renderer().Glyph(face, character, pixels, outline);
+        }
+        return known.image;
+    }
+
     Canvas& canvas_;
     const TextLayout& layout_;
     Vec2 corner_;
+    std::vector<Label::KnownGlyph>& known_;
+    int generation_;
     bool upright_;
     float pixelsPerUnit_;
 };
@@ -152,20 +171,20 @@ void Label::Draw(Canvas& canvas) {
     if (layout.glyphs.empty()) return;
     const Rect box = rect();
     const Vec2 corner = box.min + (box.size() - layout.size) * PivotFraction(style.align) + Vec2{0, layout.size.y};
-    const TextPainter painter(canvas, layout, corner);
+    const TextPainter painter(canvas, layout, corner, knownGlyphs_);
     // The layers overlap, so they fade faster than the letters to keep a fading text from turning dark.
     const float fade = Clamp01(color.a) * Clamp01(color.a) * canvas.tint.a;
     const auto faded = [fade](Color layer) { return layer.WithAlpha(layer.a * fade); };
     const float edge = look.outline.width + look.rim.width;
-    if (look.shadow != Vec2{}) painter.Silhouette(look.shadow, edge, faded(look.shadowColor));
-    if (look.rim.width > 0) painter.Silhouette({}, edge, faded(look.rim.color));
+    if (look.shadow != Vec2{}) painter.Silhouette(kShadow, look.shadow, edge, faded(look.shadowColor));
+    if (look.rim.width > 0) painter.Silhouette(kRim, {}, edge, faded(look.rim.color));
     // Over a rim the outline keeps pace with the letters, or the rim would stain it.
     const Color outline = look.outline.color;
     if (look.outline.width > 0) {
-        painter.Silhouette({}, look.outline.width,
+        painter.Silhouette(kOutline, {}, look.outline.width,
                            look.rim.width > 0 ? outline.WithAlpha(outline.a * color.a) : faded(outline));
     }
-    painter.Letters({}, 0, [this](const TextLayout::Glyph& glyph, float height) {
+    painter.Letters(kLetters, {}, 0, [this](const TextLayout::Glyph& glyph, float height) {
         if (glyph.color) return glyph.color->WithAlpha(glyph.color->a * color.a);
         if (!look.gradient) return color;
         return color * Lerp(look.gradient->bottom, look.gradient->top, Clamp01(height / kGradientHeight));

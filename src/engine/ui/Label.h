@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Widget.h"
+#include "platform/Renderer.h"
 
 namespace engine {
 
@@ -55,6 +57,20 @@ public:
     /// Drops the box, so that the label is as large as its text.
     void UseNaturalSize() { ClearSize(); }
 
+    /// A letter as the renderer last gave it for one layer of one glyph of the text, and what it was asked.
+    struct KnownGlyph {
+        int generation = -1;
+        platform::Face face{};
+        char32_t character = 0;
+        int pixels = 0, outline = 0;
+        platform::GlyphImage image = {};
+
+        bool SameQuestion(const KnownGlyph& other) const {
+            return generation == other.generation && face == other.face && character == other.character &&
+                   pixels == other.pixels && outline == other.outline;
+        }
+    };
+
     void Load(const Attributes& attributes) override;
     void OnEnable() override { Relocalize(); }
     void Update() override;
@@ -72,6 +88,7 @@ private:
     mutable TextLayout layout_;
     mutable std::optional<TextStyle> laidOutStyle_;
     mutable std::optional<Vec2> laidOutBox_;
+    std::vector<KnownGlyph> knownGlyphs_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace platform {
@@ -57,6 +58,15 @@ std::vector<std::uint64_t> HashQuads(const FrameRecord& record, std::size_t firs
 
 bool SameState(const DrawState& a, const DrawState& b) {
     return a.texture == b.texture && a.version == b.version && a.blend == b.blend && a.clip == b.clip;
+}
+
+/// Whether two frames of one size draw the same quads in the same states, tints too. Most frames equal the last one,
+/// so this is made cheap: a quad is compared by its bytes, as coordinates are anyway, which hold no padding.
+bool SameRecords(const FrameRecord& a, const FrameRecord& b) {
+    static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Rgba) &&
+                  sizeof(RecordedQuad) == sizeof(std::uint32_t) + 4 * sizeof(Vertex) + 2 * sizeof(PixelRect));
+    return a.quads().size() == b.quads().size() && std::ranges::equal(a.states(), b.states(), SameState) &&
+           std::memcmp(a.quads().data(), b.quads().data(), a.quads().size() * sizeof(RecordedQuad)) == 0;
 }
 
 /// The quads of both frames in order, each marked as found in the other frame or not.
@@ -213,6 +223,12 @@ void FrameRecord::Add(TextureId texture, Blend blend, std::optional<PixelRect> c
                     .Intersection(visible);
         }
 
+        // Nothing drawn before a quad that decides every pixel of the frame can show, so it is forgotten: a screen
+        // that covers another draws the same frame however the one beneath it moves.
+        if (quad.hides == frame()) {
+            mQuads.clear();
+            mStates.clear();
+        }
         const DrawState state{texture, 0, blend, clip};
         if (mStates.empty() || !SameState(mStates.back(), state)) mStates.push_back(state);
         quad.state = std::uint32_t(mStates.size() - 1);
@@ -335,6 +351,7 @@ DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const Dif
         damage.Add(frame);
         return damage;
     }
+    if (!options.overlookTints && SameRecords(before, after)) return damage;
     const std::vector<RecordedQuad>&old = before.quads(), &now = after.quads();
     const auto same = [&](const RecordedQuad& a, const RecordedQuad& b) {
         if (!SameState(before.StateOf(a), after.StateOf(b))) return false;

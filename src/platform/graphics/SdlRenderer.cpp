@@ -476,10 +476,11 @@ void SdlRenderer::DrawChanges() {
         damage = Damage(mLastFrame, mFrame,
                         {.overlookTints = mOverlookTints, .grid = {kDamageCell, -mLetterbox.x, -mLetterbox.y}});
     }
-    std::vector<PixelRect> areas = damage.rectangles();
+    // Most frames equal the last one, and have nothing to gather.
+    std::vector<PixelRect> areas = damage.empty() ? std::vector<PixelRect>{} : damage.rectangles();
     // Past this share of the frame, drawing it whole costs less than putting the last one back and reading the
     // changes into it.
-    if (damage.area() > whole.area() * kMostKeptShare) return DrawStraight();
+    if (!areas.empty() && damage.area() > whole.area() * kMostKeptShare) return DrawStraight();
     // What was drawn straight is put into the kept picture with the next change.
     if (!areas.empty() && std::exchange(mKeptIsOld, false)) areas = {whole};
 
