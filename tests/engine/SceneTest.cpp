@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/anim/Tween.h"
 #include "engine/scene/Attributes.h"
 #include "engine/ui/Label.h"
@@ -182,3 +184,43 @@ TEST_F(Scene, EveryFrameEndsWithItsSavesCommitted) {
 }
 
 }  // namespace
+
+// Drawing reads the parent's copy of each child's flag, so every way of moving, hiding or removing a child keeps it.
+TEST_F(Scene, AParentsListOfItsChildrensFlagsFollowsEveryChangeToTheTree) {
+    GameObject& top = Build(R"(<Object><Object active="false"/><Object><Object active="false"/></Object>
+                                 <Object/></Object>)");
+    std::vector<GameObject*> objects;
+    top.Visit(true, [&](GameObject& object) { objects.push_back(&object); });
+    std::mt19937 random(7);
+    const auto any = [&]() -> GameObject& { return *objects[random() % objects.size()]; };
+    for (int change = 0; change < 400; ++change) {
+        GameObject& object = any();
+        switch (random() % 5) {
+            case 0:
+                object.SetActive(!object.activeSelf());
+                break;
+            case 1:
+                objects.push_back(&object.AddChild("added"));
+                break;
+            case 2:
+                object.SetAsLastSibling();
+                break;
+            case 3: {
+                GameObject& other = any();
+                bool below = false;
+                for (const GameObject* above = &other; above; above = above->parent()) below |= above == &object;
+                if (!below && &object != &top) object.SetParent(&other);
+                break;
+            }
+            default:
+                if (&object == &top || object.childCount() > 0) break;
+                object.DestroyImmediate();
+                std::erase(objects, &object);
+        }
+        for (const GameObject* parent : objects) {
+            std::vector<bool> flags;
+            for (const auto& child : parent->children()) flags.push_back(child->activeSelf());
+            ASSERT_EQ(parent->childrenActive(), flags) << "after change " << change;
+        }
+    }
+}

@@ -14,9 +14,29 @@ platform::Rgba ToBytes(Color color) {
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
+/// The tree is walked once a frame, by when it has left the cache: asking for the objects a few steps ahead lets the
+/// waits for them overlap.
+void Prefetch(const void* object, std::size_t size) {
+    constexpr std::size_t kCacheLine = 64;
+    for (std::size_t offset = 0; offset < size; offset += kCacheLine) {
+        __builtin_prefetch(static_cast<const char*>(object) + offset);
+    }
+}
+
 void PlaceChildren(const GameObject& parent, const Placement& above, std::vector<Placement>& placements) {
-    for (const auto& object : parent.children()) {
-        if (!object->activeSelf()) continue;
+    constexpr std::size_t kAhead = 4;
+    // Most objects are hidden pages and pools, so they are passed over by the parent's list of flags.
+    const std::vector<bool>& active = parent.childrenActive();
+    const auto& children = parent.children();
+    for (std::size_t index = 0; index < std::min(kAhead, active.size()); ++index) {
+        if (active[index]) Prefetch(children[index].get(), sizeof(GameObject));
+    }
+    for (std::size_t index = 0; index < active.size(); ++index) {
+        if (index + kAhead < active.size() && active[index + kAhead]) {
+            Prefetch(children[index + kAhead].get(), sizeof(GameObject));
+        }
+        if (!active[index]) continue;
+        const auto& object = children[index];
         const float light = object->pose.brightness;
         Placement here{object.get(), above.transform * object->localTransform(), above.clip,
                        above.tint * Color(light, light, light, Clamp01(object->alpha * object->pose.alpha)),
@@ -43,8 +63,16 @@ std::vector<Placement> PlaceTree(World& world) {
 }
 
 void DrawTree(World& world) {
+    constexpr std::size_t kAhead = 2, kComponentBytes = 256;
     Canvas canvas(world);
-    for (const Placement& placement : PlaceTree(world)) {
+    const std::vector<Placement> placements = PlaceTree(world);
+    for (std::size_t index = 0; index < placements.size(); ++index) {
+        if (index + kAhead < placements.size()) {
+            for (const auto& component : placements[index + kAhead].object->components()) {
+                Prefetch(component.get(), kComponentBytes);
+            }
+        }
+        const Placement& placement = placements[index];
         if (placement.tint.a <= 0 || !placement.object->widget()) continue;
         for (const auto& component : placement.object->components()) {
             Widget* widget = component->AsWidget();

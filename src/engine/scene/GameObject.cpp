@@ -9,8 +9,13 @@ namespace engine {
 namespace {
 
 template <class T>
+std::size_t IndexOf(const std::vector<std::unique_ptr<T>>& list, const T& item) {
+    return std::size_t(std::ranges::find(list, &item, &std::unique_ptr<T>::get) - list.begin());
+}
+
+template <class T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T& item) {
-    const auto at = std::ranges::find(list, &item, &std::unique_ptr<T>::get);
+    const auto at = list.begin() + std::ptrdiff_t(IndexOf(list, item));
     std::unique_ptr<T> taken = std::move(*at);
     list.erase(at);
     return taken;
@@ -23,8 +28,13 @@ GameObject::~GameObject() = default;
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
-    activeSelf_ = active;
+    SetActiveSelf(active);
     RefreshActivity();
+}
+
+void GameObject::SetActiveSelf(bool active) {
+    activeSelf_ = active;
+    if (parent_) parent_->childrenActive_[IndexOf(parent_->children_, *this)] = active;
 }
 
 void GameObject::Restart() {
@@ -80,10 +90,15 @@ GameObject& GameObject::AddChild(std::string childName) {
 
 GameObject& GameObject::Adopt(std::unique_ptr<GameObject> object) {
     object->parent_ = this;
+    childrenActive_.push_back(object->activeSelf_);
     return *children_.emplace_back(std::move(object));
 }
 
-std::unique_ptr<GameObject> GameObject::Detach() { return TakeOut(std::exchange(parent_, nullptr)->children_, *this); }
+std::unique_ptr<GameObject> GameObject::Detach() {
+    GameObject& from = *std::exchange(parent_, nullptr);
+    from.childrenActive_.erase(from.childrenActive_.begin() + std::ptrdiff_t(IndexOf(from.children_, *this)));
+    return TakeOut(from.children_, *this);
+}
 
 void GameObject::SetParent(GameObject* newParent) {
     GameObject& target = newParent ? *newParent : world_.root();

@@ -57,6 +57,8 @@ public:
     /// Null for a top-level object.
     GameObject* parent() const;
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    /// Each child's own flag, in the order of `children()`, read without touching the children themselves.
+    const std::vector<bool>& childrenActive() const { return childrenActive_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     GameObject& child(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
     /// The object at a slash path below this one, hidden or not; ".." goes up and "." stays. Null when there is none.
@@ -150,10 +152,13 @@ private:
     void SpreadActivity(std::vector<Component*>& affected);
     static void Sync(const std::vector<Component*>& affected);
     Vec2 AnchorPoint() const;
+    /// Sets the flag, and its copy in the parent's list.
+    void SetActiveSelf(bool active);
 
     World& world_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<bool> childrenActive_;
     std::vector<std::unique_ptr<Component>> components_;
     Widget* widget_ = nullptr;
     Panel* panel_ = nullptr;

@@ -30,7 +30,9 @@ void Builder::Fill(GameObject& object, const Node& node) {
     if (node.tag != "Object") node.Fail("<Object> was expected, not <" + node.tag + ">");
     const Attributes attributes(node);
     attributes.Read("name", object.name);
-    attributes.Read("active", object.activeSelf_);
+    bool active = object.activeSelf_;
+    attributes.Read("active", active);
+    object.SetActiveSelf(active);
     attributes.Read("at", object.position);
     attributes.Read("scale", object.scale);
     attributes.Read("rotation", object.rotation);
