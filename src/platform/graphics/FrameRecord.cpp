@@ -220,8 +220,12 @@ void FrameRecord::Add(TextureId texture, Blend blend, std::optional<PixelRect> c
     }
 }
 
-void FrameRecord::Stamp(const std::function<std::uint64_t(TextureId)>& versionOf) {
-    for (DrawState& state : mStates) state.version = versionOf(state.texture);
+void FrameRecord::Stamp(const std::function<std::uint64_t(TextureId)>& versionOf,
+                        const std::function<std::shared_ptr<const ClearMap>(TextureId)>& clearOf) {
+    for (DrawState& state : mStates) {
+        state.version = versionOf(state.texture);
+        state.clear = clearOf ? clearOf(state.texture) : nullptr;
+    }
 }
 
 DamageArea::DamageArea(PixelRect frame, DamageGrid grid, std::size_t mostRectangles)
@@ -243,6 +247,22 @@ void DamageArea::Add(const PixelRect& area) {
     const int top = (inside.top - mTop) / cell, bottom = (inside.bottom - mTop + cell - 1) / cell;
     for (int row = top; row < bottom; ++row) {
         std::fill_n(mMarked.begin() + std::size_t(row) * mColumns + left, right - left, true);
+    }
+}
+
+void DamageArea::AddWhere(const PixelRect& area, const std::function<bool(const PixelRect&)>& changes) {
+    const PixelRect inside = area.Intersection(mFrame);
+    if (inside.empty()) return;
+    const int cell = mGrid.cell;
+    const int left = (inside.left - mLeft) / cell, right = (inside.right - mLeft + cell - 1) / cell;
+    const int top = (inside.top - mTop) / cell, bottom = (inside.bottom - mTop + cell - 1) / cell;
+    for (int row = top; row < bottom; ++row) {
+        for (int column = left; column < right; ++column) {
+            const std::size_t at = std::size_t(row) * mColumns + column;
+            if (mMarked[at]) continue;
+            const PixelRect part = Pixels({column, row, column + 1, row + 1}).Intersection(inside);
+            if (changes(part)) mMarked[at] = true;
+        }
     }
 }
 
@@ -369,11 +389,24 @@ DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const Dif
     const std::vector<bool> nowSame = unchanged(now.size(), nowCount, matching ? &matching->afterMatched : nullptr);
     const std::vector<bool> oldHidden = Hidden(old, oldSame, options.margin);
     const std::vector<bool> nowHidden = Hidden(now, nowSame, options.margin);
+    // A changed quad changes only the pixels where it draws anything: not where it is clear or wholly faded.
+    const auto add = [&](const FrameRecord& record, const RecordedQuad& quad) {
+        if (std::ranges::all_of(quad.corners, [](const Vertex& corner) { return corner.color.a == 0; })) return;
+        const PixelRect reach = Grown(quad.bounds, options.margin);
+        const std::shared_ptr<const ClearMap>& clear = record.StateOf(quad).clear;
+        if (!clear) return damage.Add(reach);
+        damage.AddWhere(reach, [&](const PixelRect& part) {
+            // The quad's own pixels in the part, grown as its reach is.
+            const PixelRect drawn = Grown(part, options.margin).Intersection(quad.bounds);
+            return !drawn.empty() && QuadShows(*clear, quad.corners, record.scale(), float(drawn.left),
+                                               float(drawn.top), float(drawn.right), float(drawn.bottom));
+        });
+    };
     for (std::size_t index = prefix; index < prefix + oldCount; ++index) {
-        if (!oldSame[index] && !oldHidden[index]) damage.Add(Grown(old[index].bounds, options.margin));
+        if (!oldSame[index] && !oldHidden[index]) add(before, old[index]);
     }
     for (std::size_t index = prefix; index < prefix + nowCount; ++index) {
-        if (!nowSame[index] && !nowHidden[index]) damage.Add(Grown(now[index].bounds, options.margin));
+        if (!nowSame[index] && !nowHidden[index]) add(after, now[index]);
     }
     return damage;
 }
