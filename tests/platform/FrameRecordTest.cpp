@@ -126,6 +126,50 @@ TEST(FrameDiff, WhatAnUnchangedOpaqueRectangleDrawnLaterHidesWhollyDamagesNothin
     for (const Case& test : shown) EXPECT_FALSE(damage(test.cover, test.change).empty()) << test.name;
 }
 
+// A picture of 64 x 64 texels, clear but for the 8 x 8 from (24, 24), drawn at its size.
+TEST(FrameDiff, AChangedQuadDamagesOnlyTheCellsInWhichItsPictureIsNotClear) {
+    auto clear = std::make_shared<ClearMap>(64, 64);
+    const std::vector<std::uint32_t> block(8 * 8, 0xFF0000FFu);
+    clear->Add(24, 24, 8, block);
+    const auto stamped = [&](std::span<const std::array<Vertex, 4>> quads) {
+        FrameRecord frame;
+        frame.Begin(kWidth, kHeight, 1);
+        for (const auto& corners : quads) frame.Add(2, Blend::Normal, std::nullopt, corners);
+        frame.Stamp([](TextureId) { return std::uint64_t(1); }, [&](TextureId) { return clear; });
+        return frame;
+    };
+    const auto upright = [](float x, float y, float size, std::uint8_t alpha = 255) {
+        const Rgba tint{255, 255, 255, alpha};
+        return std::array<Vertex, 4>{{{x, y, 0, 0, tint},
+                                      {x + size, y, 1, 0, tint},
+                                      {x + size, y + size, 1, 1, tint},
+                                      {x, y + size, 0, 1, tint}}};
+    };
+    const auto damage = [&](const std::array<Vertex, 4>& before, const std::array<Vertex, 4>& after) {
+        return Damage(stamped({&before, 1}), stamped({&after, 1}), {.grid = {8}}).rectangles();
+    };
+
+    // Moved by half a pixel: the block, a pixel of filtering and a pixel of margin round it, in cells of 8.
+    EXPECT_EQ(damage(upright(100, 100, 64), upright(100.5f, 100, 64)), std::vector{(PixelRect{120, 120, 136, 136})});
+    // Twice the size: the block covers (148, 148) to (164, 164), and filtering reaches it from the cells before.
+    EXPECT_EQ(damage(upright(100, 100, 64), upright(100, 100, 128)),
+              (std::vector{PixelRect{120, 120, 136, 136}, PixelRect{136, 136, 168, 168}}));
+    // Faded out wholly, it draws nothing, so only the old place is damaged.
+    EXPECT_EQ(damage(upright(100, 100, 64), upright(300, 300, 64, 0)), std::vector{(PixelRect{120, 120, 136, 136})});
+
+    // Turned a quarter, the block lies where the turn takes it: from (432, 424) to (440, 432.5).
+    const auto turned = [](float x, float y) {
+        return std::array<Vertex, 4>{
+            {{x + 64, y, 0, 0, {}}, {x + 64, y + 64, 1, 0, {}}, {x, y + 64, 1, 1, {}}, {x, y, 0, 1, {}}}};
+    };
+    EXPECT_EQ(damage(turned(400, 400), turned(400, 400.5f)), std::vector{(PixelRect{424, 416, 448, 440})});
+    // A quad that is no parallelogram damages all of its cells.
+    std::array<Vertex, 4> skewed = upright(100, 600, 64);
+    skewed[2].x += 20;
+    EXPECT_EQ(damage(upright(100, 100, 64), skewed),
+              (std::vector{PixelRect{120, 120, 136, 136}, PixelRect{96, 592, 192, 672}}));
+}
+
 TEST(FrameDiff, ATextureThatWasUploadedIntoDamagesWhereItIsDrawn) {
     std::vector<Quad> quads = Rows();
     quads[1].texture = 7;

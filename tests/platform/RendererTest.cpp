@@ -248,9 +248,9 @@ TEST_F(ChangeTrackingTest, AnEqualFrameIsNeitherDrawnNorShownAndASmallChangeFill
     const DrawCounts kept = Frame({.pictureX = 40.5f});
     EXPECT_EQ(kept.pixelsFilled - still.pixelsFilled, kept.pixelsFilledWhole - still.pixelsFilledWhole);
 
-    // The glow moves with the picture. Over the gradient, each pixel that changes is filled at least twice; the cells
-    // of 16 round the two pictures, 272 x 128 and 144 x 80 pixels, are not all filled, as the cloud's corners are
-    // clear.
+    // The glow moves with the picture. Over the gradient, each pixel that changes is filled at least twice; the two
+    // pictures' boxes grown to the grid, at most 272 x 128 and 144 x 80 pixels, are not all filled, as the cloud's
+    // corners are clear.
     ASSERT_TRUE(renderer.SavePng(shot));
     const Image before = LoadImage(shot).value();
     const DrawCounts moved = Frame({.pictureX = 41});

@@ -54,8 +54,8 @@ struct Point {
 };
 
 bool NearlyParallelogram(const Point (&p)[4]) {
-    const double size = std::max({std::abs(p[0].x - p[2].x), std::abs(p[0].y - p[2].y),
-                                  std::abs(p[1].x - p[3].x), std::abs(p[1].y - p[3].y), 1.0});
+    const double size = std::max({std::abs(p[0].x - p[2].x), std::abs(p[0].y - p[2].y), std::abs(p[1].x - p[3].x),
+                                  std::abs(p[1].y - p[3].y), 1.0});
     const double tolerance = size * 1e-5;
     return std::abs(p[0].x + p[2].x - p[1].x - p[3].x) <= tolerance &&
            std::abs(p[0].y + p[2].y - p[1].y - p[3].y) <= tolerance;

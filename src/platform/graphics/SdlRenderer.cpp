@@ -19,7 +19,7 @@ constexpr int kBlankBandRows = 64;
 constexpr std::size_t kBandPixels = 64 * 1024;
 /// The frame as it is shown, and as it is read back to be compared or saved.
 constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
-constexpr int kDamageCell = 16;
+constexpr int kDamageCell = 8;
 constexpr double kMostKeptShare = 0.5;
 /// A stream's bands that may wait to be uploaded before its worker waits in turn.
 constexpr std::size_t kMostBandsWaiting = 8;
@@ -497,7 +497,9 @@ void SdlRenderer::DrawChanges() {
     std::vector<PixelRect> areas = damage.rectangles();
     // Past this share of the frame, drawing it whole costs less than putting the last one back and reading the
     // changes into it.
-    if (damage.area() > whole.area() * kMostKeptShare) return DrawStraight();
+    std::int64_t damaged = 0;
+    for (const PixelRect& area : areas) damaged += area.area();
+    if (damaged > whole.area() * kMostKeptShare) return DrawStraight();
     // What was drawn straight is put into the kept picture with the next change.
     if (!areas.empty() && std::exchange(mKeptIsOld, false)) areas = {whole};
 
