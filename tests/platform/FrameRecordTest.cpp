@@ -280,6 +280,30 @@ TEST(FrameDiff, DamageGrowsToWholeCellsOfAGridThatMayStartOutsideTheFrame) {
         << "the old row and the new corner, each in cells that start at x = 56 + 64 n";
 }
 
+// Each pixel of the frame must lie in exactly one of the areas and the rectangles outside them.
+TEST(DamageArea, WhatLiesOutsideTheAreasCoversTheRestOfTheFrameOnce) {
+    const PixelRect frame{0, 0, 40, 30};
+    const std::vector<std::vector<PixelRect>> cases = {
+        {},
+        {frame},
+        {{0, 0, 8, 8}, {32, 22, 40, 30}},
+        {{8, 0, 16, 30}, {24, 8, 32, 16}, {16, 16, 24, 24}},
+        {{-10, -10, 5, 50}, {30, 5, 60, 6}},
+    };
+    for (const std::vector<PixelRect>& areas : cases) {
+        std::vector<PixelRect> all = Outside(areas, frame);
+        for (const PixelRect& area : areas) all.push_back(area.Intersection(frame));
+        for (int y = frame.top; y < frame.bottom; ++y) {
+            for (int x = frame.left; x < frame.right; ++x) {
+                const auto holds = [&](const PixelRect& r) {
+                    return r.left <= x && x < r.right && r.top <= y && y < r.bottom;
+                };
+                EXPECT_EQ(std::ranges::count_if(all, holds), 1) << areas.size() << " areas, pixel " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(DamageArea, KeepsAFewDisjointRectanglesThatHoldEverythingAddedMergingThoseThatWasteLeast) {
     DamageArea area({0, 0, 200, 200}, {}, 2);
     const std::vector<PixelRect> added{{0, 0, 10, 10}, {5, 5, 15, 15}, {100, 100, 110, 110}, {0, 20, 15, 30}, {}};

@@ -167,6 +167,36 @@ PixelRect PixelRect::Hull(const PixelRect& other) const {
             std::max(bottom, other.bottom)};
 }
 
+// Band by band between the areas' top and bottom edges, the stretches of each band that no area covers.
+std::vector<PixelRect> Outside(std::span<const PixelRect> areas, const PixelRect& frame) {
+    std::vector<int> edges{frame.top, frame.bottom};
+    for (const PixelRect& area : areas) {
+        const PixelRect inside = area.Intersection(frame);
+        if (!inside.empty()) edges.insert(edges.end(), {inside.top, inside.bottom});
+    }
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<PixelRect> outside;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band], bottom = edges[band + 1];
+        std::vector<std::pair<int, int>> covered;
+        for (const PixelRect& area : areas) {
+            const PixelRect inside = area.Intersection(frame);
+            if (!inside.empty() && inside.top <= top && inside.bottom >= bottom) {
+                covered.emplace_back(inside.left, inside.right);
+            }
+        }
+        std::ranges::sort(covered);
+        int left = frame.left;
+        for (const auto& [from, to] : covered) {
+            if (from > left) outside.push_back({left, top, from, bottom});
+            left = std::max(left, to);
+        }
+        if (left < frame.right) outside.push_back({left, top, frame.right, bottom});
+    }
+    return outside;
+}
+
 PixelRect ClipPixels(const Rect& clip, float scale, int width, int height) {
     const auto pixel = [scale](float layout, int limit) {
         return int(std::lround(std::clamp<float>(layout * scale, 0, limit)));

@@ -26,6 +26,9 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// The pixels of `frame` outside every one of `areas`, as disjoint rectangles.
+std::vector<PixelRect> Outside(std::span<const PixelRect> areas, const PixelRect& frame);
+
 /// The device pixels that a clip in layout pixels lets through, as the renderer cuts them.
 PixelRect ClipPixels(const Rect& clip, float scale, int width, int height);
 

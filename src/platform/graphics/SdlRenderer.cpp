@@ -506,20 +506,26 @@ void SdlRenderer::DrawChanges() {
     std::vector<std::uint32_t> drawnWhole;
     if (mRedraw == Redraw::Checked) drawnWhole = DrawWhole();
     if (!areas.empty()) {
-        // The window's picture is put back first, so that it is drawn over exactly as a whole frame would be.
+        // The window's picture is put back where nothing changed, and the rest is drawn as a whole frame would be.
         ClipNow(std::nullopt);
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
         SDL_RenderClear(mRenderer);
-        SDL_RenderCopy(mRenderer, mKept.get(), nullptr, nullptr);
+        for (const PixelRect& piece : Outside(areas, whole)) {
+            const SDL_Rect place{piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top};
+            SDL_RenderCopy(mRenderer, mKept.get(), &place, &place);
+        }
         mCounts.pixelsFilled += Replay(mFrame, areas);
         for (const PixelRect& area : areas) Keep(area);
     }
     if (mRedraw == Redraw::Checked && !mKeptIsOld) {
+        // What the window is about to show, read whole, so that what was put back is checked as well as what was
+        // drawn; with nothing drawn, the window still holds the whole frame drawn for the check.
+        std::vector<std::uint32_t> shown = areas.empty() ? mKeptPixels : DrawnPixels();
         const auto colour = [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0xFFFFFF) == 0; };
-        if (!std::ranges::equal(mKeptPixels, drawnWhole, colour)) {
+        if (!std::ranges::equal(shown, drawnWhole, colour) || !std::ranges::equal(mKeptPixels, drawnWhole, colour)) {
             ++mCounts.mismatches;
             if (!mFirstMismatch) {
-                mFirstMismatch = {mLetterbox.width, mLetterbox.height, mKeptPixels, std::move(drawnWhole)};
+                mFirstMismatch = {mLetterbox.width, mLetterbox.height, std::move(shown), std::move(drawnWhole)};
             }
         }
     }
@@ -580,8 +586,13 @@ void SdlRenderer::Keep(const PixelRect& area) {
 std::vector<std::uint32_t> SdlRenderer::DrawWhole() {
     const PixelRect whole = mFrame.frame();
     Replay(mFrame, {&whole, 1});
-    std::vector<std::uint32_t> pixels(mKeptPixels.size());
-    SDL_RenderReadPixels(mRenderer, nullptr, kFramePixelFormat, pixels.data(),
+    return DrawnPixels();
+}
+
+std::vector<std::uint32_t> SdlRenderer::DrawnPixels() {
+    std::vector<std::uint32_t> pixels(std::size_t(mLetterbox.width) * mLetterbox.height);
+    const SDL_Rect inWindow{mLetterbox.x, mLetterbox.y, mLetterbox.width, mLetterbox.height};
+    SDL_RenderReadPixels(mRenderer, &inWindow, kFramePixelFormat, pixels.data(),
                          mLetterbox.width * sizeof(std::uint32_t));
     return pixels;
 }

@@ -161,6 +161,8 @@ private:
     void Keep(const PixelRect& area);
     /// The frame drawn whole, read back.
     std::vector<std::uint32_t> DrawWhole();
+    /// What the window holds of the frame, read back.
+    std::vector<std::uint32_t> DrawnPixels();
     void Show();
     /// Hears of what the drawing context has lost.
     static int SDLCALL OnEvent(void* self, SDL_Event* event);
