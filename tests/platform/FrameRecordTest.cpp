@@ -131,6 +131,50 @@ TEST(FrameDiff, WhatAnUnchangedOpaqueRectangleDrawnLaterHidesWhollyDamagesNothin
     for (const Case& test : shown) EXPECT_FALSE(damage(test.cover, test.change).empty()) << test.name;
 }
 
+// A picture of 64 x 64 texels, clear but for the 8 x 8 from (24, 24), drawn at its size.
+TEST(FrameDiff, AChangedQuadDamagesOnlyTheCellsInWhichItsPictureIsNotClear) {
+    auto clear = std::make_shared<ClearMap>(64, 64);
+    const std::vector<std::uint32_t> block(8 * 8, 0xFF0000FFu);
+    clear->Add(24, 24, 8, block);
+    const auto stamped = [&](std::span<const std::array<Vertex, 4>> quads) {
+        FrameRecord frame;
+        frame.Begin(kWidth, kHeight, 1);
+        for (const auto& corners : quads) frame.Add(2, Blend::Normal, std::nullopt, corners);
+        frame.Stamp([](TextureId) { return std::uint64_t(1); }, [&](TextureId) { return clear; });
+        return frame;
+    };
+    const auto upright = [](float x, float y, float size, std::uint8_t alpha = 255) {
+        const Rgba tint{255, 255, 255, alpha};
+        return std::array<Vertex, 4>{{{x, y, 0, 0, tint},
+                                      {x + size, y, 1, 0, tint},
+                                      {x + size, y + size, 1, 1, tint},
+                                      {x, y + size, 0, 1, tint}}};
+    };
+    const auto damage = [&](const std::array<Vertex, 4>& before, const std::array<Vertex, 4>& after) {
+        return Damage(stamped({&before, 1}), stamped({&after, 1}), {.grid = {8}}).rectangles();
+    };
+
+    // Moved by half a pixel: the block, a pixel of filtering and a pixel of margin round it, in cells of 8.
+    EXPECT_EQ(damage(upright(100, 100, 64), upright(100.5f, 100, 64)), std::vector{(PixelRect{120, 120, 136, 136})});
+    // Twice the size: the block covers (148, 148) to (164, 164), and filtering reaches it from the cells before.
+    EXPECT_EQ(damage(upright(100, 100, 64), upright(100, 100, 128)),
+              (std::vector{PixelRect{120, 120, 136, 136}, PixelRect{136, 136, 168, 168}}));
+    // Faded out wholly, it draws nothing, so only the old place is damaged.
+    EXPECT_EQ(damage(upright(100, 100, 64), upright(300, 300, 64, 0)), std::vector{(PixelRect{120, 120, 136, 136})});
+
+    // Turned a quarter, the block lies where the turn takes it: from (432, 424) to (440, 432.5).
+    const auto turned = [](float x, float y) {
+        return std::array<Vertex, 4>{
+            {{x + 64, y, 0, 0, {}}, {x + 64, y + 64, 1, 0, {}}, {x, y + 64, 1, 1, {}}, {x, y, 0, 1, {}}}};
+    };
+    EXPECT_EQ(damage(turned(400, 400), turned(400, 400.5f)), std::vector{(PixelRect{424, 416, 448, 440})});
+    // A quad that is no parallelogram damages all of its cells.
+    std::array<Vertex, 4> skewed = upright(100, 600, 64);
+    skewed[2].x += 20;
+    EXPECT_EQ(damage(upright(100, 100, 64), skewed),
+              (std::vector{PixelRect{120, 120, 136, 136}, PixelRect{96, 592, 192, 672}}));
+}
+
 TEST(FrameDiff, ATextureThatWasUploadedIntoDamagesWhereItIsDrawn) {
     std::vector<Quad> quads = Rows();
     quads[1].texture = 7;
@@ -239,6 +283,30 @@ TEST(FrameDiff, DamageGrowsToWholeCellsOfAGridThatMayStartOutsideTheFrame) {
     const DamageArea damage = Damage(Frame(before), Frame(moved), {.grid = {64, -8, 0}});
     EXPECT_EQ(damage.rectangles(), (std::vector<PixelRect>{{56, 960, 440, 1088}, {0, 1216, 56, 1280}}))
         << "the old row and the new corner, each in cells that start at x = 56 + 64 n";
+}
+
+// Each pixel of the frame must lie in exactly one of the areas and the rectangles outside them.
+TEST(DamageArea, WhatLiesOutsideTheAreasCoversTheRestOfTheFrameOnce) {
+    const PixelRect frame{0, 0, 40, 30};
+    const std::vector<std::vector<PixelRect>> cases = {
+        {},
+        {frame},
+        {{0, 0, 8, 8}, {32, 22, 40, 30}},
+        {{8, 0, 16, 30}, {24, 8, 32, 16}, {16, 16, 24, 24}},
+        {{-10, -10, 5, 50}, {30, 5, 60, 6}},
+    };
+    for (const std::vector<PixelRect>& areas : cases) {
+        std::vector<PixelRect> all = Outside(areas, frame);
+        for (const PixelRect& area : areas) all.push_back(area.Intersection(frame));
+        for (int y = frame.top; y < frame.bottom; ++y) {
+            for (int x = frame.left; x < frame.right; ++x) {
+                const auto holds = [&](const PixelRect& r) {
+                    return r.left <= x && x < r.right && r.top <= y && y < r.bottom;
+                };
+                EXPECT_EQ(std::ranges::count_if(all, holds), 1) << areas.size() << " areas, pixel " << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST(DamageArea, KeepsAFewDisjointRectanglesThatHoldEverythingAddedMergingThoseThatWasteLeast) {

@@ -248,13 +248,21 @@ TEST_F(ChangeTrackingTest, AnEqualFrameIsNeitherDrawnNorShownAndASmallChangeFill
     const DrawCounts kept = Frame({.pictureX = 40.5f});
     EXPECT_EQ(kept.pixelsFilled - still.pixelsFilled, kept.pixelsFilledWhole - still.pixelsFilledWhole);
 
-    // The glow moves with the picture: over the gradient, each covers its own pixels and the cells of 16 round them,
-    // 272 x 128 and 144 x 80 pixels.
+    // The glow moves with the picture. Over the gradient, each pixel that changes is filled at least twice; the two
+    // pictures' boxes grown to the grid, at most 272 x 128 and 144 x 80 pixels, are not all filled, as the cloud's
+    // corners are clear.
+    ASSERT_TRUE(renderer.SavePng(shot));
+    const Image before = LoadImage(shot).value();
     const DrawCounts moved = Frame({.pictureX = 41});
     EXPECT_EQ(moved.shown, kept.shown + 1);
+    ASSERT_TRUE(renderer.SavePng(shot));
+    const Image after = LoadImage(shot).value();
+    std::uint64_t changed = 0;
+    for (std::size_t at = 0; at < after.pixels.size(); ++at) changed += after.pixels[at] != before.pixels[at];
     const std::uint64_t filled = moved.pixelsFilled - kept.pixelsFilled;
-    EXPECT_GT(filled, 272 * 128 + 144 * 80 + 260 * 110 + 120 * 60);
-    EXPECT_LT(filled, 2 * (272 * 128 + 144 * 80));
+    EXPECT_GT(changed, 1000u);
+    EXPECT_GE(filled, 2 * changed);
+    EXPECT_LT(filled, 2 * (272 * 128 + 144 * 80) * 3 / 4);
 
     // What was drawn whole, kept and drawn over is what drawing whole shows.
     ASSERT_TRUE(renderer.SavePng(shot));

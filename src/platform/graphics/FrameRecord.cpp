@@ -177,6 +177,36 @@ PixelRect PixelRect::Hull(const PixelRect& other) const {
             std::max(bottom, other.bottom)};
 }
 
+// Band by band between the areas' top and bottom edges, the stretches of each band that no area covers.
+std::vector<PixelRect> Outside(std::span<const PixelRect> areas, const PixelRect& frame) {
+    std::vector<int> edges{frame.top, frame.bottom};
+    for (const PixelRect& area : areas) {
+        const PixelRect inside = area.Intersection(frame);
+        if (!inside.empty()) edges.insert(edges.end(), {inside.top, inside.bottom});
+    }
+    std::ranges::sort(edges);
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<PixelRect> outside;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band], bottom = edges[band + 1];
+        std::vector<std::pair<int, int>> covered;
+        for (const PixelRect& area : areas) {
+            const PixelRect inside = area.Intersection(frame);
+            if (!inside.empty() && inside.top <= top && inside.bottom >= bottom) {
+                covered.emplace_back(inside.left, inside.right);
+            }
+        }
+        std::ranges::sort(covered);
+        int left = frame.left;
+        for (const auto& [from, to] : covered) {
+            if (from > left) outside.push_back({left, top, from, bottom});
+            left = std::max(left, to);
+        }
+        if (left < frame.right) outside.push_back({left, top, frame.right, bottom});
+    }
+    return outside;
+}
+
 PixelRect ClipPixels(const Rect& clip, float scale, int width, int height) {
     const auto pixel = [scale](float layout, int limit) {
         return int(std::lround(std::clamp<float>(layout * scale, 0, limit)));
@@ -236,8 +266,12 @@ void FrameRecord::Add(TextureId texture, Blend blend, std::optional<PixelRect> c
     }
 }
 
-void FrameRecord::Stamp(const std::function<std::uint64_t(TextureId)>& versionOf) {
-    for (DrawState& state : mStates) state.version = versionOf(state.texture);
+void FrameRecord::Stamp(const std::function<std::uint64_t(TextureId)>& versionOf,
+                        const std::function<std::shared_ptr<const ClearMap>(TextureId)>& clearOf) {
+    for (DrawState& state : mStates) {
+        state.version = versionOf(state.texture);
+        state.clear = clearOf ? clearOf(state.texture) : nullptr;
+    }
 }
 
 DamageArea::DamageArea(PixelRect frame, DamageGrid grid, std::size_t mostRectangles)
@@ -259,6 +293,22 @@ void DamageArea::Add(const PixelRect& area) {
     const int top = (inside.top - mTop) / cell, bottom = (inside.bottom - mTop + cell - 1) / cell;
     for (int row = top; row < bottom; ++row) {
         std::fill_n(mMarked.begin() + std::size_t(row) * mColumns + left, right - left, true);
+    }
+}
+
+void DamageArea::AddWhere(const PixelRect& area, const std::function<bool(const PixelRect&)>& changes) {
+    const PixelRect inside = area.Intersection(mFrame);
+    if (inside.empty()) return;
+    const int cell = mGrid.cell;
+    const int left = (inside.left - mLeft) / cell, right = (inside.right - mLeft + cell - 1) / cell;
+    const int top = (inside.top - mTop) / cell, bottom = (inside.bottom - mTop + cell - 1) / cell;
+    for (int row = top; row < bottom; ++row) {
+        for (int column = left; column < right; ++column) {
+            const std::size_t at = std::size_t(row) * mColumns + column;
+            if (mMarked[at]) continue;
+            const PixelRect part = Pixels({column, row, column + 1, row + 1}).Intersection(inside);
+            if (changes(part)) mMarked[at] = true;
+        }
     }
 }
 
@@ -386,11 +436,24 @@ DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const Dif
     const std::vector<bool> nowSame = unchanged(now.size(), nowCount, matching ? &matching->afterMatched : nullptr);
     const std::vector<bool> oldHidden = Hidden(old, oldSame, options.margin);
     const std::vector<bool> nowHidden = Hidden(now, nowSame, options.margin);
+    // A changed quad changes only the pixels where it draws anything: not where it is clear or wholly faded.
+    const auto add = [&](const FrameRecord& record, const RecordedQuad& quad) {
+        if (std::ranges::all_of(quad.corners, [](const Vertex& corner) { return corner.color.a == 0; })) return;
+        const PixelRect reach = Grown(quad.bounds, options.margin);
+        const std::shared_ptr<const ClearMap>& clear = record.StateOf(quad).clear;
+        if (!clear) return damage.Add(reach);
+        damage.AddWhere(reach, [&](const PixelRect& part) {
+            // The quad's own pixels in the part, grown as its reach is.
+            const PixelRect drawn = Grown(part, options.margin).Intersection(quad.bounds);
+            return !drawn.empty() && QuadShows(*clear, quad.corners, record.scale(), float(drawn.left),
+                                               float(drawn.top), float(drawn.right), float(drawn.bottom));
+        });
+    };
     for (std::size_t index = prefix; index < prefix + oldCount; ++index) {
-        if (!oldSame[index] && !oldHidden[index]) damage.Add(Grown(old[index].bounds, options.margin));
+        if (!oldSame[index] && !oldHidden[index]) add(before, old[index]);
     }
     for (std::size_t index = prefix; index < prefix + nowCount; ++index) {
-        if (!nowSame[index] && !nowHidden[index]) damage.Add(Grown(now[index].bounds, options.margin));
+        if (!nowSame[index] && !nowHidden[index]) add(after, now[index]);
     }
     return damage;
 }

@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/Renderer.h"
+#include "platform/graphics/ClearMap.h"
 
 namespace platform {
 
@@ -24,6 +26,9 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+/// The pixels of `frame` outside every one of `areas`, as disjoint rectangles.
+std::vector<PixelRect> Outside(std::span<const PixelRect> areas, const PixelRect& frame);
+
 /// The device pixels that a clip in layout pixels lets through, as the renderer cuts them.
 PixelRect ClipPixels(const Rect& clip, float scale, int width, int height);
 
@@ -35,6 +40,9 @@ struct DrawState {
     Blend blend = Blend::Normal;
     /// Nothing when the clip is lifted.
     std::optional<PixelRect> clip;
+    /// Where the texture is clear, for this content or content that shows in more places; nothing when not known,
+    /// which counts as showing everywhere.
+    std::shared_ptr<const ClearMap> clear = nullptr;
 };
 
 struct RecordedQuad {
@@ -56,8 +64,9 @@ public:
     /// texture is.
     void Add(TextureId texture, Blend blend, std::optional<PixelRect> clip, std::span<const Vertex> vertices,
              bool opaque = false);
-    /// Sets what every texture holds, once the frame is complete.
-    void Stamp(const std::function<std::uint64_t(TextureId)>& versionOf);
+    /// Sets what every texture holds, once the frame is complete, and where it is clear when that is known.
+    void Stamp(const std::function<std::uint64_t(TextureId)>& versionOf,
+               const std::function<std::shared_ptr<const ClearMap>(TextureId)>& clearOf = {});
 
     const std::vector<DrawState>& states() const { return mStates; }
     const std::vector<RecordedQuad>& quads() const { return mQuads; }
@@ -100,6 +109,8 @@ public:
 
     /// Every cell that `area` touches.
     void Add(const PixelRect& area);
+    /// The cells that `area` touches for which `changes` holds, given the part of `area` in the cell.
+    void AddWhere(const PixelRect& area, const std::function<bool(const PixelRect&)>& changes);
     bool empty() const { return std::ranges::find(mMarked, true) == mMarked.end(); }
     /// Pixels in the frame that the rectangles hold.
     std::int64_t area() const;

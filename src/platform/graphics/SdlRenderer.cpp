@@ -19,7 +19,7 @@ constexpr int kBlankBandRows = 64;
 constexpr std::size_t kBandPixels = 64 * 1024;
 /// The frame as it is shown, and as it is read back to be compared or saved.
 constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
-constexpr int kDamageCell = 16;
+constexpr int kDamageCell = 8;
 constexpr double kMostKeptShare = 0.5;
 /// A stream's bands that may wait to be uploaded before its worker waits in turn.
 constexpr std::size_t kMostBandsWaiting = 8;
@@ -120,6 +120,7 @@ void SdlRenderer::Open() {
     for (const KeptGlyph& glyph : std::exchange(mKeptGlyphs, {})) {
         if (const auto page = mTextures.find(glyph.page); page != mTextures.end()) {
             Upload(page->second.handle.get(), glyph.image, glyph.place.x, glyph.place.y);
+            page->second.clear->Add(glyph.place.x, glyph.place.y, glyph.image.width, glyph.image.pixels);
             Touched(glyph.page);
         }
     }
@@ -139,6 +140,10 @@ std::optional<SdlRenderer::Prepared> SdlRenderer::Prepare(const std::filesystem:
     picture.opaque = IsOpaque(picture.image);
     if (!picture.opaque && picture.image.pixels.size() >= kLargePicturePixels) {
         picture.patches = FindPatches(picture.image);
+    }
+    if (!picture.opaque) {
+        picture.clear = std::make_shared<ClearMap>(picture.image.width, picture.image.height);
+        picture.clear->Add(0, 0, picture.image.width, picture.image.pixels);
     }
     return picture;
 }
@@ -196,6 +201,7 @@ void SdlRenderer::ReadInBands(const std::filesystem::path& file, Stream& stream)
     const int bandRows = int(std::max<std::size_t>(kBandPixels / width, 1));
     bool opaque = true;
     PatchFinder patches(width, height);
+    auto clear = std::make_shared<ClearMap>(width, height);
     for (int top = 0; top < height;) {
         Image band;
         if (whole) {
@@ -203,9 +209,12 @@ void SdlRenderer::ReadInBands(const std::filesystem::path& file, Stream& stream)
         } else if (!reader->Read(band, bandRows)) {
             return finish(true);
         }
-        top += band.height;
         opaque = opaque && (withoutAlpha || IsOpaque(band));
-        if (!withoutAlpha) patches.Add(band.pixels);
+        if (!withoutAlpha) {
+            patches.Add(band.pixels);
+            clear->Add(0, top, width, band.pixels);
+        }
+        top += band.height;
         std::unique_lock lock(stream.mutex);
         stream.taken.wait(lock, [&stream] { return stream.bands.size() < kMostBandsWaiting || !stream.wanted; });
         if (!stream.wanted) return;
@@ -215,6 +224,7 @@ void SdlRenderer::ReadInBands(const std::filesystem::path& file, Stream& stream)
     const std::lock_guard lock(stream.mutex);
     stream.opaque = opaque;
     stream.patches = std::move(found);
+    if (!opaque) stream.clear = std::move(clear);
     stream.finished = true;
 }
 
@@ -243,7 +253,7 @@ bool SdlRenderer::TakeBands(TextureId id, Reading& reading, std::size_t& pixels)
         lock.lock();
     }
     if (!stream.finished || !stream.bands.empty()) return false;
-    AddTexture(id, {std::move(reading.texture), stream.opaque, std::move(stream.patches)});
+    AddTexture(id, {std::move(reading.texture), stream.opaque, std::move(stream.patches), 0, std::move(stream.clear)});
     return true;
 }
 
@@ -289,7 +299,8 @@ void SdlRenderer::TakePictures(std::size_t pixels) {
         next.rowsDone += rows;
         pixels -= std::min(pixels, std::size_t(rows) * image.width);
         if (next.rowsDone < image.height) continue;
-        AddTexture(next.id, {std::move(next.texture), next.picture.opaque, std::move(next.picture.patches)});
+        AddTexture(next.id, {std::move(next.texture), next.picture.opaque, std::move(next.picture.patches), 0,
+                             std::move(next.picture.clear)});
         mUploading.pop_front();
     }
     for (auto reading = mReading.begin(); reading != mReading.end();) {
@@ -310,7 +321,7 @@ TextureId SdlRenderer::AddBlankPage(TextureId id) {
     if (!texture) return kNoTexture;
     const Image band{kGlyphPageSize, kBlankBandRows, std::vector<std::uint32_t>(kGlyphPageSize * kBlankBandRows)};
     for (int y = 0; y < kGlyphPageSize; y += kBlankBandRows) Upload(texture.get(), band, 0, y);
-    AddTexture(id, {std::move(texture)});
+    AddTexture(id, {std::move(texture), false, {}, 0, std::make_shared<ClearMap>(kGlyphPageSize, kGlyphPageSize)});
     mLastTexture = std::max(mLastTexture, id);
     return id;
 }
@@ -370,7 +381,9 @@ GlyphImage SdlRenderer::AddGlyph(const GlyphBitmap& bitmap) {
                            {place->x * kTexel, place->y * kTexel, image.width * kTexel, image.height * kTexel},
                            {bitmap.left - 1.0f, bitmap.top - 1.0f, float(image.width), float(image.height)}};
     if (mRenderer) {
-        Upload(mTextures.at(page).handle.get(), image, place->x, place->y);
+        Texture& texture = mTextures.at(page);
+        Upload(texture.handle.get(), image, place->x, place->y);
+        texture.clear->Add(place->x, place->y, image.width, image.pixels);
         Touched(page);
     } else {
         mKeptGlyphs.push_back({page, std::move(image), *place});
@@ -434,10 +447,15 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
 void SdlRenderer::EndFrame() {
     if (!std::exchange(mInFrame, false)) return;
     ++mCounts.frames;
-    mFrame.Stamp([this](TextureId id) {
-        const Texture* texture = Find(id);
-        return texture ? texture->version : 0;
-    });
+    mFrame.Stamp(
+        [this](TextureId id) {
+            const Texture* texture = Find(id);
+            return texture ? texture->version : 0;
+        },
+        [this](TextureId id) {
+            const Texture* texture = Find(id);
+            return texture ? std::shared_ptr<const ClearMap>(texture->clear) : nullptr;
+        });
     for (const RecordedQuad& quad : mFrame.quads()) mCounts.pixelsFilledWhole += quad.bounds.area();
     if (mRedraw == Redraw::Whole) {
         // The reference for the others.
@@ -480,27 +498,35 @@ void SdlRenderer::DrawChanges() {
     std::vector<PixelRect> areas = damage.empty() ? std::vector<PixelRect>{} : damage.rectangles();
     // Past this share of the frame, drawing it whole costs less than putting the last one back and reading the
     // changes into it.
-    if (!areas.empty() && damage.area() > whole.area() * kMostKeptShare) return DrawStraight();
+    std::int64_t damaged = 0;
+    for (const PixelRect& area : areas) damaged += area.area();
+    if (damaged > whole.area() * kMostKeptShare) return DrawStraight();
     // What was drawn straight is put into the kept picture with the next change.
     if (!areas.empty() && std::exchange(mKeptIsOld, false)) areas = {whole};
 
     std::vector<std::uint32_t> drawnWhole;
     if (mRedraw == Redraw::Checked) drawnWhole = DrawWhole();
     if (!areas.empty()) {
-        // The window's picture is put back first, so that it is drawn over exactly as a whole frame would be.
+        // The window's picture is put back where nothing changed, and the rest is drawn as a whole frame would be.
         ClipNow(std::nullopt);
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
         SDL_RenderClear(mRenderer);
-        SDL_RenderCopy(mRenderer, mKept.get(), nullptr, nullptr);
+        for (const PixelRect& piece : Outside(areas, whole)) {
+            const SDL_Rect place{piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top};
+            SDL_RenderCopy(mRenderer, mKept.get(), &place, &place);
+        }
         mCounts.pixelsFilled += Replay(mFrame, areas);
         for (const PixelRect& area : areas) Keep(area);
     }
     if (mRedraw == Redraw::Checked && !mKeptIsOld) {
+        // What the window is about to show, read whole, so that what was put back is checked as well as what was
+        // drawn; with nothing drawn, the window still holds the whole frame drawn for the check.
+        std::vector<std::uint32_t> shown = areas.empty() ? mKeptPixels : DrawnPixels();
         const auto colour = [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0xFFFFFF) == 0; };
-        if (!std::ranges::equal(mKeptPixels, drawnWhole, colour)) {
+        if (!std::ranges::equal(shown, drawnWhole, colour) || !std::ranges::equal(mKeptPixels, drawnWhole, colour)) {
             ++mCounts.mismatches;
             if (!mFirstMismatch) {
-                mFirstMismatch = {mLetterbox.width, mLetterbox.height, mKeptPixels, std::move(drawnWhole)};
+                mFirstMismatch = {mLetterbox.width, mLetterbox.height, std::move(shown), std::move(drawnWhole)};
             }
         }
     }
@@ -561,8 +587,13 @@ void SdlRenderer::Keep(const PixelRect& area) {
 std::vector<std::uint32_t> SdlRenderer::DrawWhole() {
     const PixelRect whole = mFrame.frame();
     Replay(mFrame, {&whole, 1});
-    std::vector<std::uint32_t> pixels(mKeptPixels.size());
-    SDL_RenderReadPixels(mRenderer, nullptr, kFramePixelFormat, pixels.data(),
+    return DrawnPixels();
+}
+
+std::vector<std::uint32_t> SdlRenderer::DrawnPixels() {
+    std::vector<std::uint32_t> pixels(std::size_t(mLetterbox.width) * mLetterbox.height);
+    const SDL_Rect inWindow{mLetterbox.x, mLetterbox.y, mLetterbox.width, mLetterbox.height};
+    SDL_RenderReadPixels(mRenderer, &inWindow, kFramePixelFormat, pixels.data(),
                          mLetterbox.width * sizeof(std::uint32_t));
     return pixels;
 }

@@ -82,6 +82,7 @@ private:
         Image image;
         bool opaque = false;
         std::vector<Patch> patches;
+        std::shared_ptr<ClearMap> clear = nullptr;
     };
     struct Texture {
         TexturePtr handle;
@@ -90,6 +91,8 @@ private:
         std::vector<Patch> patches = {};
         /// Changes with every upload into the texture, so that what was drawn from it may be told from what will be.
         std::uint64_t version = 0;
+        /// Only for one that is not opaque.
+        std::shared_ptr<ClearMap> clear = nullptr;
     };
     /// A large picture that a worker reads a band of rows at a time, for the main thread to upload as the bands
     /// come, so that it is never held whole outside its texture. The worker waits while too many bands wait.
@@ -101,6 +104,7 @@ private:
         bool finished = false, failed = false, wanted = true;
         bool opaque = true;
         std::vector<Patch> patches;
+        std::shared_ptr<ClearMap> clear = nullptr;
     };
     /// A picture being read, whole or in bands. One read on a worker is not wanted any more once its texture has been
     /// freed.
@@ -157,6 +161,8 @@ private:
     void Keep(const PixelRect& area);
     /// The frame drawn whole, read back.
     std::vector<std::uint32_t> DrawWhole();
+    /// What the window holds of the frame, read back.
+    std::vector<std::uint32_t> DrawnPixels();
     void Show();
     /// Hears of what the drawing context has lost.
     static int SDLCALL OnEvent(void* self, SDL_Event* event);
