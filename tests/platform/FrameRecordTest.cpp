@@ -309,7 +309,7 @@ TEST(DamageArea, WhatLiesOutsideTheAreasCoversTheRestOfTheFrameOnce) {
     }
 }
 
-TEST(DamageArea, KeepsAFewDisjointRectanglesThatHoldEverythingAddedMergingThoseThatWasteLeast) {
+TEST(DamageArea, KeepsAFewRectanglesThatHoldEverythingAddedMergingThoseThatWasteLeast) {
     DamageArea area({0, 0, 200, 200}, {}, 2);
     const std::vector<PixelRect> added{{0, 0, 10, 10}, {5, 5, 15, 15}, {100, 100, 110, 110}, {0, 20, 15, 30}, {}};
     for (const PixelRect& rectangle : added) area.Add(rectangle);

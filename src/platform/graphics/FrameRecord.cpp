@@ -347,44 +347,58 @@ std::vector<PixelRect> DamageArea::Runs(const std::vector<bool>& marked) const {
     return done;
 }
 
+// Each rectangle knows the one whose bounds with it would add the fewest cells to draw, and the best such pair is
+// merged until few enough are left. Bounds that reach over another rectangle draw its cells twice, which costs what
+// it adds and is drawn alike both times, so the cost counts it and the rectangles may overlap.
 std::vector<PixelRect> DamageArea::rectangles() const {
-    std::vector<bool> marked = mMarked;
-    std::vector<PixelRect> runs = Runs(marked);
-    const auto mark = [&](const PixelRect& cells) {
-        for (int row = cells.top; row < cells.bottom; ++row) {
-            std::fill_n(marked.begin() + std::size_t(row) * mColumns + cells.left, cells.right - cells.left, true);
-        }
-    };
-    // Each merge marks at least one more cell, so this ends, at the latest with one rectangle round everything.
-    while (runs.size() > mMost) {
-        // Marked cells above and left of each corner, to count the cells in any rectangle at once.
-        std::vector<int> sums(std::size_t(mColumns + 1) * (mRows + 1));
-        const auto sum = [&](int column, int row) -> int& { return sums[std::size_t(row) * (mColumns + 1) + column]; };
-        for (int row = 0; row < mRows; ++row) {
-            for (int column = 0; column < mColumns; ++column) {
-                sum(column + 1, row + 1) = marked[std::size_t(row) * mColumns + column] + sum(column, row + 1) +
-                                           sum(column + 1, row) - sum(column, row);
+    std::vector<PixelRect> cells = Runs(mMarked);
+    if (cells.size() > mMost) {
+        const auto waste = [&](std::size_t a, std::size_t b) {
+            return cells[a].Hull(cells[b]).area() - cells[a].area() - cells[b].area();
+        };
+        std::vector<bool> alive(cells.size(), true);
+        std::vector<std::int64_t> least(cells.size());
+        std::vector<std::size_t> partner(cells.size());
+        const auto findPartner = [&](std::size_t index) {
+            least[index] = std::numeric_limits<std::int64_t>::max();
+            for (std::size_t other = 0; other < cells.size(); ++other) {
+                if (other == index || !alive[other]) continue;
+                if (const std::int64_t added = waste(index, other); added < least[index]) {
+                    least[index] = added;
+                    partner[index] = other;
+                }
             }
-        }
-        std::int64_t leastWaste = std::numeric_limits<std::int64_t>::max();
-        PixelRect cheapest;
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            for (std::size_t j = i + 1; j < runs.size(); ++j) {
-                const PixelRect hull = runs[i].Hull(runs[j]);
-                const int held = sum(hull.right, hull.bottom) - sum(hull.left, hull.bottom) -
-                                 sum(hull.right, hull.top) + sum(hull.left, hull.top);
-                const std::int64_t waste = hull.area() - held;
-                if (waste > 0 && waste < leastWaste) leastWaste = waste, cheapest = hull;
+        };
+        for (std::size_t index = 0; index < cells.size(); ++index) findPartner(index);
+        for (std::size_t count = cells.size(); count > mMost;) {
+            std::size_t first = 0;
+            for (std::size_t index = 0; index < cells.size(); ++index) {
+                if (alive[index] && (!alive[first] || least[index] < least[first])) first = index;
             }
+            const PixelRect merged = cells[first].Hull(cells[partner[first]]);
+            alive[first] = alive[partner[first]] = false;
+            cells.push_back(merged);
+            alive.push_back(true);
+            least.push_back(0);
+            partner.push_back(0);
+            --count;
+            const std::size_t added = cells.size() - 1;
+            for (std::size_t other = 0; other < added; ++other) {
+                if (!alive[other]) continue;
+                if (!alive[partner[other]]) {
+                    findPartner(other);
+                } else if (const std::int64_t cost = waste(other, added); cost < least[other]) {
+                    least[other] = cost;
+                    partner[other] = added;
+                }
+            }
+            findPartner(added);
         }
-        if (cheapest.empty()) {
-            for (const PixelRect& run : runs) cheapest = cheapest.Hull(run);
-        }
-        mark(cheapest);
-        runs = Runs(marked);
+        std::erase_if(cells, [&, index = std::size_t(0)](const PixelRect&) mutable { return !alive[index++]; });
+        std::ranges::sort(cells, {}, [](const PixelRect& run) { return std::pair(run.top, run.left); });
     }
     std::vector<PixelRect> pixels;
-    for (const PixelRect& run : runs) pixels.push_back(Pixels(run));
+    for (const PixelRect& run : cells) pixels.push_back(Pixels(run));
     return pixels;
 }
 

@@ -112,10 +112,10 @@ public:
     /// The cells that `area` touches for which `changes` holds, given the part of `area` in the cell.
     void AddWhere(const PixelRect& area, const std::function<bool(const PixelRect&)>& changes);
     bool empty() const { return std::ranges::find(mMarked, true) == mMarked.end(); }
-    /// Pixels in the frame that the rectangles hold.
+    /// Pixels that drawing the rectangles fills, where two overlap twice.
     std::int64_t area() const;
-    /// Disjoint, at most `mostRectangles` of them: past that, the pair whose bounds would add the fewest cells is
-    /// merged, until few enough are left.
+    /// At most `mostRectangles` of them, from the top down: past that, the pair whose bounds would add the fewest cells
+    /// to draw is merged, until few enough are left. Merged bounds may overlap others.
     std::vector<PixelRect> rectangles() const;
 
 private:
