@@ -168,6 +168,49 @@ TEST_F(RendererTest, AGlyphStandsOnItsBaselineInsideARoundOutline) {
     EXPECT_EQ(renderer.Glyph(Face::Body, U' ', 40, 2).texture, kNoTexture);
 }
 
+TEST_F(RendererTest, AThickOutlineComesAFrameLateWithTheLettersAskedMeanwhileAndAsItWouldAtOnce) {
+    const auto draw = [this] {
+        DrawGlyph(renderer.Glyph(Face::Heading, U'L', 215, 34), 100, 400, {});
+        DrawGlyph(renderer.Glyph(Face::Body, U'a', 30, 0), 500, 900, {});
+    };
+    draw();
+    EXPECT_EQ(std::ranges::count(Shoot().pixels, kBlack), kLayoutWidth * kLayoutHeight) << "neither shows yet";
+
+    // Without being awaited, both come a few frames on.
+    Image frame;
+    for (int tries = 0; tries < 100 && std::ranges::count(frame.pixels, kWhite) == 0; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        draw();
+        frame = Shoot();
+    }
+    EXPECT_GT(std::ranges::count(frame.pixels, kWhite), 10000);
+    EXPECT_FALSE(renderer.AwaitPictures());
+
+    const GlyphImage outline = renderer.Glyph(Face::Heading, U'L', 215, 34);
+    const GlyphBitmap expected = device.fonts.Rasterize(Face::Heading, U'L', 215, 34);
+    ASSERT_EQ(outline.box.w, expected.width + 2);
+    int wrong = 0;
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
+            const std::uint32_t pixel = frame.At(100 + expected.left + x, 400 + expected.top + y);
+            wrong += std::abs(int(pixel & 0xFF) - expected.coverage[y * expected.width + x]) > 1;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(std::ranges::count(frame.pixels.begin() + 880 * kLayoutWidth, frame.pixels.end(), kWhite), 20)
+        << "the small letter shows with it";
+}
+
+TEST_F(RendererTest, AShotWaitsForAThickOutline) {
+    DrawGlyph(renderer.Glyph(Face::Heading, U'W', 200, 30), 100, 400, {});
+    renderer.EndFrame();
+    EXPECT_TRUE(renderer.AwaitPictures());
+    renderer.BeginFrame();
+    DrawGlyph(renderer.Glyph(Face::Heading, U'W', 200, 30), 100, 400, {});
+    EXPECT_GT(std::ranges::count(Shoot().pixels, kWhite), 10000);
+    EXPECT_FALSE(renderer.AwaitPictures());
+}
+
 TEST_F(RendererTest, AnOverfullGlyphCacheStartsAfreshOnlyBetweenFrames) {
     const int generation = renderer.GlyphGeneration();
     for (int size = 700; size < 720; ++size) renderer.Glyph(Face::Heading, U'뷁', size, 0);

@@ -8,12 +8,16 @@
 #include <thread>
 #include <utility>
 
+#include "platform/graphics/Coverage.h"
+
 namespace platform {
 namespace {
 
 constexpr int kGlyphPageSize = 1024;
 /// Resizing the window asks for every glyph at ever new sizes; past this many pages the cache starts afresh.
 constexpr std::size_t kMostGlyphPages = 8;
+/// A letter whose outline covers this many pixels or more is outlined on a worker, and shows a frame or two late.
+constexpr int kSlowOutlinePixels = 64 * 64;
 constexpr std::size_t kLargePicturePixels = 400 * 400;
 constexpr int kBlankBandRows = 64;
 constexpr std::size_t kBandPixels = 64 * 1024;
@@ -259,7 +263,7 @@ bool SdlRenderer::TakeBands(TextureId id, Reading& reading, std::size_t& pixels)
 
 bool SdlRenderer::AwaitPictures() {
     if (!mRenderer) return false;
-    const bool waited = !mReading.empty() || !mUploading.empty();
+    const bool waited = TakeGlyphs(true) || !mReading.empty() || !mUploading.empty();
     for (;;) {
         TakePictures(SIZE_MAX);
         if (mReading.empty() && mUploading.empty()) return waited;
@@ -359,42 +363,78 @@ GlyphImage SdlRenderer::Glyph(Face face, char32_t character, int pixelSize, int 
     const std::uint64_t key = std::uint64_t(face) << 56 | std::uint64_t(std::uint16_t(pixelSize)) << 40 |
                               std::uint64_t(std::uint16_t(outlinePixels)) << 24 | character;
     if (const auto known = mGlyphs.find(key); known != mGlyphs.end()) return known->second;
-    return mGlyphs[key] = AddGlyph(mFonts.Rasterize(face, character, pixelSize, outlinePixels));
+    return mGlyphs[key] = AddGlyph(mFonts.Rasterize(face, character, pixelSize, 0), outlinePixels);
 }
 
-GlyphImage SdlRenderer::AddGlyph(const GlyphBitmap& bitmap) {
+GlyphImage SdlRenderer::AddGlyph(GlyphBitmap bitmap, int outlinePixels) {
     if (bitmap.coverage.empty()) return {};
-    Image image = PaddedWhite(bitmap);
-    if (std::max(image.width, image.height) > kGlyphPageSize) return {};
+    // The outline grows the letter by as much all round, and a clear border keeps it from its neighbours.
+    const int grownWidth = bitmap.width + 2 * std::max(outlinePixels, 0), width = grownWidth + 2;
+    const int grownHeight = bitmap.height + 2 * std::max(outlinePixels, 0), height = grownHeight + 2;
+    if (std::max(width, height) > kGlyphPageSize) return {};
 
-    auto place = mGlyphPages.empty() ? std::nullopt : mGlyphPages.back().packer.Add(image.width, image.height);
+    auto place = mGlyphPages.empty() ? std::nullopt : mGlyphPages.back().packer.Add(width, height);
     if (!place) {
         // Without a window the page is made when the window opens.
         const TextureId page = mRenderer ? AddBlankPage(mLastTexture + 1) : ++mLastTexture;
         if (page == kNoTexture) return {};
         mGlyphPages.push_back({page, ShelfPacker(kGlyphPageSize)});
-        place = mGlyphPages.back().packer.Add(image.width, image.height);
+        place = mGlyphPages.back().packer.Add(width, height);
     }
     const TextureId page = mGlyphPages.back().texture;
     constexpr float kTexel = 1.0f / kGlyphPageSize;
+    const float left = float(bitmap.left - std::max(outlinePixels, 0)),
+                top = float(bitmap.top - std::max(outlinePixels, 0));
     const GlyphImage glyph{page,
-                           {place->x * kTexel, place->y * kTexel, image.width * kTexel, image.height * kTexel},
-                           {bitmap.left - 1.0f, bitmap.top - 1.0f, float(image.width), float(image.height)}};
-    if (mRenderer) {
+                           {place->x * kTexel, place->y * kTexel, width * kTexel, height * kTexel},
+                           {left - 1.0f, top - 1.0f, float(width), float(height)}};
+    const bool slow = outlinePixels > 0 && grownWidth * grownHeight >= kSlowOutlinePixels;
+    if (!mRenderer) {
+        mKeptGlyphs.push_back({page, PaddedWhite(Dilated(bitmap, outlinePixels)), *place});
+    } else if (slow || !mOutlining.empty()) {
+        // Until the letters being outlined are done, the others wait with them, so that a word shows whole.
+        auto outlined = std::make_shared<std::promise<Image>>();
+        mOutlining.push_back({page, *place, outlined->get_future()});
+        const auto outline = [outlined, bitmap = std::move(bitmap), outlinePixels] {
+            try {
+                outlined->set_value(PaddedWhite(Dilated(bitmap, outlinePixels)));
+            } catch (...) {
+                outlined->set_value({});
+            }
+        };
+        slow ? mOutliner.Add(outline) : outline();
+    } else {
+        const Image image = PaddedWhite(Dilated(bitmap, outlinePixels));
         Texture& texture = mTextures.at(page);
         Upload(texture.handle.get(), image, place->x, place->y);
         texture.clear->Add(place->x, place->y, image.width, image.pixels);
         Touched(page);
-    } else {
-        mKeptGlyphs.push_back({page, std::move(image), *place});
     }
     return glyph;
+}
+
+bool SdlRenderer::TakeGlyphs(bool wait) {
+    if (mOutlining.empty()) return false;
+    const auto ready = [](const Outlining& glyph) {
+        return glyph.image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    if (!wait && !std::ranges::all_of(mOutlining, ready)) return false;
+    for (Outlining& glyph : std::exchange(mOutlining, {})) {
+        const Image image = glyph.image.get();
+        const auto page = mTextures.find(glyph.page);
+        if (image.pixels.empty() || page == mTextures.end()) continue;
+        Upload(page->second.handle.get(), image, glyph.place.x, glyph.place.y);
+        page->second.clear->Add(glyph.place.x, glyph.place.y, image.width, image.pixels);
+        Touched(glyph.page);
+    }
+    return true;
 }
 
 void SdlRenderer::ForgetGlyphs() {
     for (const GlyphPage& page : mGlyphPages) FreeTexture(page.texture);
     mGlyphPages.clear();
     mKeptGlyphs.clear();
+    mOutlining.clear();
     mGlyphs.clear();
     ++mGlyphGeneration;
 }
@@ -424,6 +464,7 @@ void SdlRenderer::BeginFrame() {
     mInFrame = false;
     if (!windowIfOpen()) return;
     TakePictures(kUploadPixelsPerFrame);
+    TakeGlyphs(false);
     FitToWindow();
     mFrame.Begin(mLetterbox.width, mLetterbox.height, mLetterbox.scale);
     mClip.reset();

@@ -29,7 +29,8 @@ namespace platform {
 ///
 /// Pictures are read on a few threads of their own, so that asking for one never holds up a frame: until it is
 /// ready, the quads that use it draw nothing, and a large one goes up to the graphics driver a band at a time over
-/// several frames.
+/// several frames. A large letter with a thick outline is outlined on a thread too; the letters asked for meanwhile
+/// wait with it, and all show together once it is done.
 ///
 /// It may be made while its window is still opening. The frames drawn until then are not shown, and nobody waits for
 /// them: the pictures and letters that they use are made ready meanwhile, and the first frame drawn once the window
@@ -127,6 +128,12 @@ private:
         TextureId texture;
         ShelfPacker packer;
     };
+    /// A letter being outlined, whose place in its page stays clear until it is done.
+    struct Outlining {
+        TextureId page;
+        ShelfPacker::Place place;
+        std::future<Image> image;
+    };
     /// A letter drawn before there was a window to put it in.
     struct KeptGlyph {
         TextureId page;
@@ -143,7 +150,11 @@ private:
     void TakePictures(std::size_t pixels);
     void AddTexture(TextureId id, Texture texture);
     TextureId AddBlankPage(TextureId id);
-    GlyphImage AddGlyph(const GlyphBitmap& bitmap);
+    /// Places the letter, grown by its outline, in a page, and outlines it there now or on a worker.
+    GlyphImage AddGlyph(GlyphBitmap bitmap, int outlinePixels);
+    /// Puts the letters outlined meanwhile into their pages, all at once, when all are done or once `wait` has waited
+    /// for them; true when there were any.
+    bool TakeGlyphs(bool wait);
     void ForgetGlyphs();
     void FitToWindow();
     /// Marks what a texture holds as new, after something was put into it.
@@ -195,6 +206,7 @@ private:
     std::unordered_map<TextureId, Reading> mReading;
     std::deque<Uploading> mUploading;
     std::vector<KeptGlyph> mKeptGlyphs;
+    std::vector<Outlining> mOutlining;
     int mFramesShown = 0;
 
     Redraw mRedraw = Redraw::Changes;
@@ -223,7 +235,7 @@ private:
     SDL_BlendMode mBatchBlend = SDL_BLENDMODE_NONE;
 
     /// Last, so that no worker outlives what it might touch.
-    Workers mSmallReader{1}, mLargeReader{1};
+    Workers mSmallReader{1}, mLargeReader{1}, mOutliner{2};
 };
 
 }  // namespace platform
