@@ -153,6 +153,10 @@ private:
     void DrawStraight();
     /// Draws where the frame differs from the last over the kept picture, or whole when that costs less.
     void DrawChanges();
+    /// Draws where the frame differs from the last over what the window still holds of it.
+    void DrawOverShown(std::span<const PixelRect> areas);
+    /// Counts a mismatch of Redraw::Checked when the two pictures differ; true when they do not.
+    bool Check(std::vector<std::uint32_t> byChanges, std::vector<std::uint32_t> whole);
     /// Makes the kept picture anew, black, when there is none of the letterboxed size.
     void KeepFrame();
     /// Draws the frame's quads anew inside each rectangle, counting the pixels that they cover.
