@@ -475,7 +475,7 @@ void SdlRenderer::DrawStraight() {
     mCounts.pixelsFilled += Replay(mFrame, {&whole, 1});
     // A window that keeps what it shows holds this frame for the next to be drawn over. Otherwise, a check compares
     // every later frame with what is shown, so it keeps this one.
-    if (!mWindow->keepsShownFrame()) {
+    if (!DrawsOverShown()) {
         mKeptIsOld = mRedraw != Redraw::Checked;
         if (!mKeptIsOld) {
             KeepFrame();
@@ -486,7 +486,7 @@ void SdlRenderer::DrawStraight() {
 }
 
 void SdlRenderer::DrawChanges() {
-    const bool overShown = mWindow->keepsShownFrame();
+    const bool overShown = DrawsOverShown();
     if (!overShown) KeepFrame();
     const PixelRect whole = mFrame.frame();
     DamageArea damage(whole);
@@ -708,7 +708,7 @@ void SdlRenderer::ClipNow(std::optional<PixelRect> clip) {
 
 bool SdlRenderer::SavePng(const std::filesystem::path& file) {
     if (!mRenderer) Open();
-    if (mKeptIsOld || mWindow->keepsShownFrame()) {
+    if (mKeptIsOld || DrawsOverShown()) {
         // The window holds the frame: it keeps what it shows, or the frame was drawn whole into it.
         std::vector<std::uint32_t> frame(std::size_t(mLetterbox.width) * mLetterbox.height);
         return SDL_RenderReadPixels(mRenderer, nullptr, kFramePixelFormat, frame.data(),

@@ -125,6 +125,8 @@ std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title, const 
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    // On X11 only an EGL context can promise to keep what it shows, so that each frame is drawn over the last.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     std::unique_ptr<SdlWindow> window(new SdlWindow(false));
 
     SDL_Rect desktop{0, 0, kLayoutWidth, kLayoutHeight};
@@ -191,7 +193,8 @@ void SdlWindow::Open(const std::string& title, int width, int height, Uint32 win
                                    windowFlags | SDL_WINDOW_OPENGL));
     if (mWindow) mRenderer.reset(SDL_CreateRenderer(mWindow.get(), -1, rendererFlags | SDL_RENDERER_ACCELERATED));
     if (!mRenderer) throw std::runtime_error(std::string("no OpenGL window can be opened: ") + SDL_GetError());
-    mKeepsShownFrame = AskToKeepShownFrames();
+    // Nothing ever shows an off-screen surface, so what was drawn into it stays.
+    mKeepsShownFrame = mOffscreen || AskToKeepShownFrames();
 }
 
 }  // namespace platform
