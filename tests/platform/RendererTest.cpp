@@ -230,8 +230,11 @@ struct Scene {
     Rgba sky = {30, 60, 90, 255};
 };
 
-class ChangeTrackingTest : public RendererTest {
+/// Over a window that keeps what it shows, or one whose every frame the renderer keeps a copy of and puts back.
+class ChangeTrackingTest : public RendererTest, public testing::WithParamInterface<bool> {
 protected:
+    ChangeTrackingTest() { sdl.KeepOwnCopy(ownCopy); }
+
     void DrawScene(const Scene& scene) {
         const std::array<Vertex, 4> gradient{{{0, 0, 0, 0, scene.sky},
                                               {kLayoutWidth, 0, 1, 0, scene.sky},
@@ -260,11 +263,12 @@ protected:
         return renderer.Counts();
     }
 
+    const bool ownCopy = GetParam();
     SdlRenderer& sdl = dynamic_cast<SdlRenderer&>(renderer);
     const TextureId cloud = renderer.LoadTexture(device.files.Find("Bg/Title/Title_Cloud_1.png").value());
 };
 
-TEST_F(ChangeTrackingTest, AnEqualFrameIsNeitherDrawnNorShownAndASmallChangeFillsAboutItsArea) {
+TEST_P(ChangeTrackingTest, AnEqualFrameIsNeitherDrawnNorShownAndASmallChangeFillsAboutItsArea) {
     renderer.EndFrame();
     const DrawCounts first = Frame({});
     const DrawCounts again = Frame({});
@@ -287,9 +291,14 @@ TEST_F(ChangeTrackingTest, AnEqualFrameIsNeitherDrawnNorShownAndASmallChangeFill
     }
     const DrawCounts still = Frame({});
     EXPECT_EQ(still.shown, lost.shown);
-    // Drawn whole, those frames were not kept: the next change draws whole once more, to keep it.
+    // A window that keeps what it shows holds those frames for a change to be drawn over. Otherwise they were not
+    // kept, and the next change draws whole once more, to keep it.
     const DrawCounts kept = Frame({.pictureX = 40.5f});
-    EXPECT_EQ(kept.pixelsFilled - still.pixelsFilled, kept.pixelsFilledWhole - still.pixelsFilledWhole);
+    if (ownCopy) {
+        EXPECT_EQ(kept.pixelsFilled - still.pixelsFilled, kept.pixelsFilledWhole - still.pixelsFilledWhole);
+    } else {
+        EXPECT_LT(kept.pixelsFilled - still.pixelsFilled, (kept.pixelsFilledWhole - still.pixelsFilledWhole) / 2);
+    }
 
     // The glow moves with the picture. Over the gradient, each pixel that changes is filled at least twice; the two
     // pictures' boxes grown to the grid, at most 272 x 128 and 144 x 80 pixels, are not all filled, as the cloud's
@@ -316,7 +325,7 @@ TEST_F(ChangeTrackingTest, AnEqualFrameIsNeitherDrawnNorShownAndASmallChangeFill
     EXPECT_TRUE(std::ranges::equal(LoadImage(shot).value().pixels, byChanges.pixels));
 }
 
-TEST_F(ChangeTrackingTest, WhatIsDrawnByChangesIsTheWholeFrameByteForByte) {
+TEST_P(ChangeTrackingTest, WhatIsDrawnByChangesIsTheWholeFrameByteForByte) {
     sdl.SetRedraw(Redraw::Checked);
     renderer.EndFrame();
     std::vector<Scene> scenes(1);
@@ -353,7 +362,7 @@ TEST_F(ChangeTrackingTest, WhatIsDrawnByChangesIsTheWholeFrameByteForByte) {
     EXPECT_EQ(renderer.Counts().mismatches, 0u);
 }
 
-TEST_F(ChangeTrackingTest, ACheckFindsAFadeHiddenFromTheComparison) {
+TEST_P(ChangeTrackingTest, ACheckFindsAFadeHiddenFromTheComparison) {
     sdl.SetRedraw(Redraw::Checked);
     sdl.OverlookTints(true);
     renderer.EndFrame();
@@ -369,6 +378,10 @@ TEST_F(ChangeTrackingTest, ACheckFindsAFadeHiddenFromTheComparison) {
     EXPECT_NE(byChanges.At(360, 400), drawnWhole.At(360, 400)) << "the panel's fade is missing";
     EXPECT_EQ(byChanges.At(360, 50), drawnWhole.At(360, 50));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChangeTrackingTest, testing::Bool(), [](const testing::TestParamInfo<bool>& own) {
+    return own.param ? "KeptByTheRenderer" : "KeptByTheWindow";
+});
 
 TEST(WindowThatOpensLate, FramesGoOnUnseenAndTheFirstShownHasWhatTheyAskedForAsItWouldHaveBeen) {
     VirtualDevice device;

@@ -514,17 +514,21 @@ void SdlRenderer::DrawStraight() {
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
     mCounts.pixelsFilled += Replay(mFrame, {&whole, 1});
-    // A check compares every later frame with what is shown, so it keeps this one.
-    mKeptIsOld = mRedraw != Redraw::Checked;
-    if (!mKeptIsOld) {
-        KeepFrame();
-        Keep(whole);
+    // A window that keeps what it shows holds this frame for the next to be drawn over. Otherwise, a check compares
+    // every later frame with what is shown, so it keeps this one.
+    if (!DrawsOverShown()) {
+        mKeptIsOld = mRedraw != Redraw::Checked;
+        if (!mKeptIsOld) {
+            KeepFrame();
+            Keep(whole);
+        }
     }
     Show();
 }
 
 void SdlRenderer::DrawChanges() {
-    KeepFrame();
+    const bool overShown = DrawsOverShown();
+    if (!overShown) KeepFrame();
     const PixelRect whole = mFrame.frame();
     DamageArea damage(whole);
     if (mWholeNext.exchange(false)) {
@@ -542,6 +546,7 @@ void SdlRenderer::DrawChanges() {
     std::int64_t damaged = 0;
     for (const PixelRect& area : areas) damaged += area.area();
     if (damaged > whole.area() * kMostKeptShare) return DrawStraight();
+    if (overShown) return DrawOverShown(areas);
     // What was drawn straight is put into the kept picture with the next change.
     if (!areas.empty() && std::exchange(mKeptIsOld, false)) areas = {whole};
 
@@ -562,16 +567,30 @@ void SdlRenderer::DrawChanges() {
     if (mRedraw == Redraw::Checked && !mKeptIsOld) {
         // What the window is about to show, read whole, so that what was put back is checked as well as what was
         // drawn; with nothing drawn, the window still holds the whole frame drawn for the check.
-        std::vector<std::uint32_t> shown = areas.empty() ? mKeptPixels : DrawnPixels();
-        const auto colour = [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0xFFFFFF) == 0; };
-        if (!std::ranges::equal(shown, drawnWhole, colour) || !std::ranges::equal(mKeptPixels, drawnWhole, colour)) {
-            ++mCounts.mismatches;
-            if (!mFirstMismatch) {
-                mFirstMismatch = {mLetterbox.width, mLetterbox.height, std::move(shown), std::move(drawnWhole)};
-            }
+        if (Check(areas.empty() ? mKeptPixels : DrawnPixels(), drawnWhole) && !areas.empty()) {
+            Check(mKeptPixels, std::move(drawnWhole));
         }
     }
     if (!areas.empty()) Show();
+}
+
+void SdlRenderer::DrawOverShown(std::span<const PixelRect> areas) {
+    if (!areas.empty()) mCounts.pixelsFilled += Replay(mFrame, areas);
+    if (mRedraw == Redraw::Checked) {
+        // What the window is about to show against the frame drawn whole, which then stays in the window: an equal
+        // frame, which is not drawn, is checked as well.
+        std::vector<std::uint32_t> shown = DrawnPixels();
+        Check(std::move(shown), DrawWhole());
+    }
+    if (!areas.empty()) Show();
+}
+
+bool SdlRenderer::Check(std::vector<std::uint32_t> byChanges, std::vector<std::uint32_t> whole) {
+    const auto colour = [](std::uint32_t a, std::uint32_t b) { return ((a ^ b) & 0xFFFFFF) == 0; };
+    if (std::ranges::equal(byChanges, whole, colour)) return true;
+    ++mCounts.mismatches;
+    if (!mFirstMismatch) mFirstMismatch = {mLetterbox.width, mLetterbox.height, std::move(byChanges), std::move(whole)};
+    return false;
 }
 
 void SdlRenderer::KeepFrame() {
@@ -730,8 +749,8 @@ void SdlRenderer::ClipNow(std::optional<PixelRect> clip) {
 
 bool SdlRenderer::SavePng(const std::filesystem::path& file) {
     if (!mRenderer) Open();
-    if (mKeptIsOld) {
-        // Drawn whole into the window, which still holds it off screen.
+    if (mKeptIsOld || DrawsOverShown()) {
+        // The window holds the frame: it keeps what it shows, or the frame was drawn whole into it.
         std::vector<std::uint32_t> frame(std::size_t(mLetterbox.width) * mLetterbox.height);
         return SDL_RenderReadPixels(mRenderer, nullptr, kFramePixelFormat, frame.data(),
                                     mLetterbox.width * sizeof(std::uint32_t)) == 0 &&

@@ -63,6 +63,12 @@ public:
     void RedrawWhole() override { mWholeNext = true; }
     /// For tests that prove a hidden change is caught: while on, frames are compared without their quads' colours.
     void OverlookTints(bool overlook) { mOverlookTints = overlook; }
+    /// For tests of a window that does not keep what it shows: while on, the renderer keeps a copy of each frame of
+    /// its own and puts it back before drawing the next, whatever the window promises.
+    void KeepOwnCopy(bool own) {
+        mOwnCopy = own;
+        mWholeNext = true;
+    }
     /// Writes the first frame of Redraw::Checked that differed, as drawn by changes and as drawn whole; false when
     /// there was none or it cannot be written.
     bool SaveFirstMismatch(const std::filesystem::path& byChanges, const std::filesystem::path& whole) const;
@@ -164,6 +170,12 @@ private:
     void DrawStraight();
     /// Draws where the frame differs from the last over the kept picture, or whole when that costs less.
     void DrawChanges();
+    /// Whether the window holds the last frame for the next to be drawn over, so that no copy of it is kept.
+    bool DrawsOverShown() const { return !mOwnCopy && mWindow->keepsShownFrame(); }
+    /// Draws where the frame differs from the last over what the window still holds of it.
+    void DrawOverShown(std::span<const PixelRect> areas);
+    /// Counts a mismatch of Redraw::Checked when the two pictures differ; true when they do not.
+    bool Check(std::vector<std::uint32_t> byChanges, std::vector<std::uint32_t> whole);
     /// Makes the kept picture anew, black, when there is none of the letterboxed size.
     void KeepFrame();
     /// Draws the frame's quads anew inside each rectangle, counting the pixels that they cover.
@@ -212,6 +224,7 @@ private:
     Redraw mRedraw = Redraw::Changes;
     DrawCounts mCounts;
     bool mOverlookTints = false;
+    bool mOwnCopy = false;
     bool mInFrame = false;
     /// Set from SDL's event watch, on whatever thread reports the loss of what was drawn.
     std::atomic<bool> mWholeNext = true;

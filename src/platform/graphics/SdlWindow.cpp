@@ -87,6 +87,28 @@ void PrepareDriver(SDL_Renderer* renderer, const std::atomic<bool>& awaited) {
     SDL_RenderClear(renderer);
 }
 
+/// Asks the drawing context of the current thread to keep what it showed for the next frame, which it may promise or
+/// refuse. Only an EGL context can be asked: with another one, or none, EGL knows no current display, and refuses.
+bool AskToKeepShownFrames() {
+    using Display = void*;
+    using Surface = void*;
+    constexpr int kDraw = 0x305A, kSwapBehaviour = 0x3093, kBufferPreserved = 0x3094;
+    // Already loaded when the context is EGL's, and kept loaded for as long as the process runs.
+    void* const egl = SDL_LoadObject("libEGL.so.1");
+    if (!egl) return false;
+    const auto find = [egl](const char* name) { return SDL_LoadFunction(egl, name); };
+    const auto currentDisplay = reinterpret_cast<Display (*)()>(find("eglGetCurrentDisplay"));
+    const auto currentSurface = reinterpret_cast<Surface (*)(int)>(find("eglGetCurrentSurface"));
+    const auto setAttribute = reinterpret_cast<unsigned (*)(Display, Surface, int, int)>(find("eglSurfaceAttrib"));
+    const auto queryAttribute = reinterpret_cast<unsigned (*)(Display, Surface, int, int*)>(find("eglQuerySurface"));
+    if (!currentDisplay || !currentSurface || !setAttribute || !queryAttribute) return false;
+    const Display display = currentDisplay();
+    const Surface surface = display ? currentSurface(kDraw) : nullptr;
+    if (!surface || !setAttribute(display, surface, kSwapBehaviour, kBufferPreserved)) return false;
+    int behaviour = 0;
+    return queryAttribute(display, surface, kSwapBehaviour, &behaviour) && behaviour == kBufferPreserved;
+}
+
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -103,6 +125,8 @@ std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title, const 
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    // On X11 only an EGL context can promise to keep what it shows, so that each frame is drawn over the last.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     std::unique_ptr<SdlWindow> window(new SdlWindow(false));
 
     SDL_Rect desktop{0, 0, kLayoutWidth, kLayoutHeight};
@@ -169,6 +193,8 @@ void SdlWindow::Open(const std::string& title, int width, int height, Uint32 win
                                    windowFlags | SDL_WINDOW_OPENGL));
     if (mWindow) mRenderer.reset(SDL_CreateRenderer(mWindow.get(), -1, rendererFlags | SDL_RENDERER_ACCELERATED));
     if (!mRenderer) throw std::runtime_error(std::string("no OpenGL window can be opened: ") + SDL_GetError());
+    // Nothing ever shows an off-screen surface, so what was drawn into it stays.
+    mKeepsShownFrame = mOffscreen || AskToKeepShownFrames();
 }
 
 }  // namespace platform

@@ -37,12 +37,16 @@ public:
     SDL_Window* window() const { return mWindow.get(); }
     SDL_Renderer* renderer() const { return mRenderer.get(); }
     bool offscreen() const { return mOffscreen; }
+    /// Whether what the window holds after a frame is shown stays there for the next to be drawn over: the drawing
+    /// context promises it, or else nothing of it may be relied upon.
+    bool keepsShownFrame() const { return mKeepsShownFrame; }
 
 private:
     explicit SdlWindow(bool offscreen);
     void Open(const std::string& title, int width, int height, Uint32 windowFlags, Uint32 rendererFlags);
 
     bool mOffscreen;
+    bool mKeepsShownFrame = false;
     SdlSubsystem mVideo{SDL_INIT_VIDEO};
     SdlPtr<SDL_Window, SDL_DestroyWindow> mWindow;
     SdlPtr<SDL_Renderer, SDL_DestroyRenderer> mRenderer;
