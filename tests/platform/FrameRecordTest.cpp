@@ -247,8 +247,9 @@ TEST(FrameDiff, OutsideTheDamageEveryPixelIsDrawnByTheSameQuadsInOrder) {
             return Frame(quads);
         };
         const DamageArea damage = Damage(record(a), record(b), {.mostRectangles = 100, .margin = 0});
+        const std::vector<PixelRect> rectangles = damage.rectangles();
         for (int x = 0; x < kKinds * 10 + 5; ++x) {
-            const bool damaged = std::ranges::any_of(damage.rectangles(), [&](const PixelRect& area) {
+            const bool damaged = std::ranges::any_of(rectangles, [&](const PixelRect& area) {
                 return area.left <= x && x < area.right && area.top <= 0 && 0 < area.bottom;
             });
             if (damaged) continue;
@@ -270,7 +271,11 @@ TEST(FrameDiff, OutsideTheDamageEveryPixelIsDrawnByTheSameQuadsInOrder) {
             }
         }
         const std::size_t leftOut = a.size() + b.size() - 2 * std::size_t(longest[a.size()][b.size()]);
-        EXPECT_LE(damage.rectangles().size(), leftOut) << "trial " << trial;
+        EXPECT_LE(rectangles.size(), leftOut) << "trial " << trial;
+        // A change that needs just as many edits as are allowed is still found quad by quad.
+        const DamageArea atLimit =
+            Damage(record(a), record(b), {.mostRectangles = 100, .mostEdits = int(leftOut), .margin = 0});
+        EXPECT_EQ(atLimit.rectangles(), rectangles) << "trial " << trial;
     }
 }
 

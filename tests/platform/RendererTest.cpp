@@ -84,6 +84,25 @@ TEST_F(RendererTest, BlendsInOrderAndAdds) {
     ExpectColor(frame.At(719, 1279), 200, 0, 0);
 }
 
+TEST_F(RendererTest, QuadsOfAKindDrawnApartStillMeetEachPixelInTheFramesOrder) {
+    // Solid and see-through quads take turns, each solid one over the see-through one before it.
+    for (int step = 0; step < 4; ++step) {
+        const float x = step * 100.0f;
+        Draw({x, 0, 20, 20}, {200, 0, 0, 255});
+        Draw({x + 10, 0, 20, 20}, {0, 200, 0, 128});
+        Draw({x + 20, 0, 20, 20}, {0, 0, 200, 255});
+    }
+    Draw({500, 0, 20, 20}, {0, 200, 0, 128});
+    const Image frame = Shoot();
+    for (int step = 0; step < 4; ++step) {
+        const int x = step * 100;
+        ExpectColor(frame.At(x + 5, 5), 200, 0, 0);
+        ExpectColor(frame.At(x + 15, 5), 100, 100, 0);
+        ExpectColor(frame.At(x + 25, 5), 0, 0, 200);
+    }
+    ExpectColor(frame.At(505, 5), 0, 100, 0);
+}
+
 TEST_F(RendererTest, AClipHoldsUntilLiftedAndAnEmptyOneHidesEverything) {
     for (const Rect clip : {Rect{100, 200, 50, 60}, Rect{300, 300, 0, 10}, Rect{-50, 0, 20, 20}}) {
         renderer.SetClip(clip);

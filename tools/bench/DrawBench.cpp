@@ -23,7 +23,8 @@ const std::string kBackground = "Bg/Title/Title_Bg";
 const std::vector<std::string> kPictures = {"Sprite/UI/MonsterIcon/Mon_1101", "Sprite/UI/MonsterIcon/Mon_2101",
                                             "Sprite/UI/MonsterIcon/Mon_3101", "Sprite/UI/MonsterIcon/Mon_4101"};
 
-Vec2 SpritePlace(int number) { return Vec2(number % 15 * 44 - 308, number / 15 * 60 - 570); }
+/// Every frame moves the sprites a pixel to one side and back, so that each is really drawn.
+Vec2 SpritePlace(int number, int frame) { return Vec2(number % 15 * 44 - 308 + frame % 2, number / 15 * 60 - 570); }
 Vec2 LabelPlace(int number) { return Vec2(number % 2 * 340 - 170, number / 2 * 60 - 570); }
 std::string LabelText(int number) { return fmt::format("Quimbo 알 Lv.{} x1,250", number); }
 
@@ -33,9 +34,10 @@ public:
     EngineFrame() {
         Add<engine::Sprite>({}).SetSprite(kBackground);
         for (int i = 0; i < kSprites; ++i) {
-            auto& sprite = Add<engine::Sprite>(SpritePlace(i));
+            auto& sprite = Add<engine::Sprite>(SpritePlace(i, 0));
             sprite.SetSprite(kPictures[i % kPictures.size()]);
             sprite.SetSize(kSpriteSize);
+            mSprites.push_back(&sprite.object());
         }
         for (int i = 0; i < kLabels; ++i) {
             auto& label = Add<engine::Label>(LabelPlace(i));
@@ -45,6 +47,8 @@ public:
     }
 
     void Draw() {
+        ++mFrame;
+        for (int i = 0; i < kSprites; ++i) mSprites[i]->position = SpritePlace(i, mFrame);
         world.Step();
         world.Draw();
     }
@@ -53,6 +57,9 @@ public:
     engine::World world{device.device()};
 
 private:
+    std::vector<engine::GameObject*> mSprites;
+    int mFrame = 0;
+
     template <class Widget>
     Widget& Add(Vec2 place) {
         engine::GameObject& object = world.root().AddChild("Thing");
@@ -73,7 +80,8 @@ public:
 
         std::vector<SDL_Texture*> pictures;
         for (const std::string& picture : kPictures) pictures.push_back(load(picture));
-        for (int i = 0; i < kSprites; ++i) Place(pictures[i % pictures.size()], SpritePlace(i), kSpriteSize);
+        mFirstSprite = mCopies.size();
+        for (int i = 0; i < kSprites; ++i) Place(pictures[i % pictures.size()], SpritePlace(i, 0), kSpriteSize);
 
         TTF_Init();
         TTF_Font* font = TTF_OpenFont(files.Find("Fonts/Body.ttf").value().c_str(), kFontSize);
@@ -86,6 +94,8 @@ public:
     }
 
     void Draw() {
+        ++mFrame;
+        for (int i = 0; i < kSprites; ++i) mCopies[mFirstSprite + i].second.x += mFrame % 2 == 1 ? 1 : -1;
         SDL_RenderClear(mRenderer);
         for (const auto& [texture, area] : mCopies) SDL_RenderCopyF(mRenderer, texture, nullptr, &area);
         // Waits for the drawing to finish, as the engine's off-screen frame does.
@@ -106,6 +116,8 @@ private:
     SDL_Renderer* mRenderer = mWindow->renderer();
     std::vector<platform::TexturePtr> mTextures;
     std::vector<std::pair<SDL_Texture*, SDL_FRect>> mCopies;
+    std::size_t mFirstSprite = 0;
+    int mFrame = 0;
 };
 
 double MillisecondsToDraw(auto& frame) {

@@ -121,6 +121,24 @@ std::optional<Matching> Align(std::size_t n, std::size_t m, int mostEdits, const
     return std::nullopt;
 }
 
+/// The quads of either run that have no equal in the other, counted by their hashes: every shortest edit inserts or
+/// removes at least this many.
+std::size_t Unshared(std::vector<std::uint64_t> a, std::vector<std::uint64_t> b) {
+    std::ranges::sort(a);
+    std::ranges::sort(b);
+    std::size_t shared = 0;
+    for (auto x = a.begin(), y = b.begin(); x != a.end() && y != b.end();) {
+        if (*x < *y) {
+            ++x;
+        } else if (*y < *x) {
+            ++y;
+        } else {
+            ++shared, ++x, ++y;
+        }
+    }
+    return a.size() + b.size() - 2 * shared;
+}
+
 PixelRect Grown(const PixelRect& area, int margin) {
     return {area.left - margin, area.top - margin, area.right + margin, area.bottom + margin};
 }
@@ -437,8 +455,10 @@ DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const Dif
 
     const std::vector<std::uint64_t> oldHashes = HashQuads(before, prefix, prefix + oldCount, options.overlookTints);
     const std::vector<std::uint64_t> nowHashes = HashQuads(after, prefix, prefix + nowCount, options.overlookTints);
+    // When everything moves, as in a scrolled list, the search would only give up after its longest walk.
+    const bool tooMany = Unshared(oldHashes, nowHashes) > std::size_t(std::max(options.mostEdits, 0));
     const std::optional<Matching> matching =
-        Align(oldCount, nowCount, options.mostEdits, [&](std::size_t x, std::size_t y) {
+        tooMany ? std::nullopt : Align(oldCount, nowCount, options.mostEdits, [&](std::size_t x, std::size_t y) {
             return oldHashes[x] == nowHashes[y] && same(old[prefix + x], now[prefix + y]);
         });
     const auto unchanged = [&](std::size_t size, std::size_t count, const std::vector<bool>* matched) {

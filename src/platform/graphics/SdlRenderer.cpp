@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -614,8 +615,8 @@ void SdlRenderer::KeepFrame() {
 std::uint64_t SdlRenderer::Replay(const FrameRecord& frame, std::span<const PixelRect> areas) {
     std::uint64_t filled = 0;
     for (const PixelRect& area : areas) {
-        ClipNow(area);
         Flush();
+        ClipNow(area);
         const SDL_Rect black{area.left, area.top, area.right - area.left, area.bottom - area.top};
         SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
@@ -625,7 +626,7 @@ std::uint64_t SdlRenderer::Replay(const FrameRecord& frame, std::span<const Pixe
             if (covered.empty()) continue;
             filled += covered.area();
             const DrawState& state = frame.StateOf(quad);
-            ClipNow(state.clip ? state.clip->Intersection(area) : area);
+            mGatherClip = state.clip ? state.clip->Intersection(area) : area;
             DrawNow(state.texture, quad.corners, state.blend);
         }
     }
@@ -705,36 +706,79 @@ void SdlRenderer::DrawNow(TextureId id, std::span<const Vertex> vertices, Blend 
 
 void SdlRenderer::Gather(SDL_Texture* texture, std::span<const Vertex> vertices, Blend blend, bool opaque) {
     const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
-    if (texture != mBatchTexture || mode != mBatchBlend) Flush();
-    mBatchTexture = texture;
-    mBatchBlend = mode;
-
     const float scale = mLetterbox.scale;
+    float left = std::numeric_limits<float>::infinity(), top = left, right = -left, bottom = -left;
+    mQuad.clear();
     for (const Vertex& vertex : vertices.first(vertices.size() / 4 * 4)) {
         // SDL drops a whole batch over one coordinate that rounding has pushed out of range.
         const SDL_FPoint uv{std::clamp(vertex.u, 0.0f, 1.0f), std::clamp(vertex.v, 0.0f, 1.0f)};
-        mBatch.push_back({{vertex.x * scale, vertex.y * scale}, Tint(vertex.color, blend), uv});
+        const SDL_FPoint at{vertex.x * scale, vertex.y * scale};
+        mQuad.push_back({at, Tint(vertex.color, blend), uv});
+        left = std::min(left, at.x), right = std::max(right, at.x);
+        top = std::min(top, at.y), bottom = std::max(bottom, at.y);
     }
+    if (mQuad.empty()) return;
+    // The pixels that it may touch, a pixel wider all round so that no rounding of the driver's can reach past them.
+    const PixelRect inside = mGatherClip.value_or(PixelRect{0, 0, mLetterbox.width, mLetterbox.height});
+    const auto whole = [](float value, auto round) {
+        return std::isfinite(value) ? int(round(std::clamp(value, -1e6f, 1e6f))) : value < 0 ? -1'000'000 : 1'000'000;
+    };
+    const PixelRect touched =
+        PixelRect{whole(left, floorf) - 1, whole(top, floorf) - 1, whole(right, ceilf) + 1, whole(bottom, ceilf) + 1}
+            .Intersection(inside);
+    const auto overlaps = [](const PixelRect& a, const PixelRect& b) { return !a.Intersection(b).empty(); };
+
+    // Draw calls are dear, so a quad joins the last run of its kind unless a run drawn after that one touches one of
+    // its pixels: quads that share no pixel may be drawn in either order, and every pixel still sees its quads in the
+    // frame's order.
+    constexpr std::size_t kRunsLookedBack = 48;
+    Run* joined = nullptr;
+    for (std::size_t back = 0; back < std::min(mRunCount, kRunsLookedBack); ++back) {
+        Run& run = mRuns[mRunCount - 1 - back];
+        if (run.texture == texture && run.blend == mode && run.clip == mGatherClip) {
+            joined = &run;
+            break;
+        }
+        if (overlaps(run.hull, touched) &&
+            std::ranges::any_of(run.touched, [&](const PixelRect& other) { return overlaps(other, touched); })) {
+            break;
+        }
+    }
+    if (!joined) {
+        if (mRunCount == mRuns.size()) mRuns.emplace_back();
+        joined = &mRuns[mRunCount++];
+        joined->texture = texture;
+        joined->blend = mode;
+        joined->clip = mGatherClip;
+        joined->hull = {};
+    }
+    joined->vertices.insert(joined->vertices.end(), mQuad.begin(), mQuad.end());
+    joined->touched.push_back(touched);
+    joined->hull = joined->hull.Hull(touched);
 }
 
 void SdlRenderer::Flush() {
-    if (mBatch.empty()) return;
-    const std::size_t indexCount = mBatch.size() / 4 * 6;
-    for (int first = mQuadIndices.size() / 6 * 4; mQuadIndices.size() < indexCount; first += 4) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) mQuadIndices.push_back(first + corner);
+    for (Run& run : std::span(mRuns).first(mRunCount)) {
+        const std::size_t indexCount = run.vertices.size() / 4 * 6;
+        for (int first = mQuadIndices.size() / 6 * 4; mQuadIndices.size() < indexCount; first += 4) {
+            for (const int corner : {0, 1, 2, 0, 2, 3}) mQuadIndices.push_back(first + corner);
+        }
+        ClipNow(run.clip);
+        if (run.texture) {
+            SDL_SetTextureBlendMode(run.texture, run.blend);
+        } else {
+            SDL_SetRenderDrawBlendMode(mRenderer, run.blend);
+        }
+        SDL_RenderGeometry(mRenderer, run.texture, run.vertices.data(), run.vertices.size(), mQuadIndices.data(),
+                           indexCount);
+        run.vertices.clear();
+        run.touched.clear();
     }
-    if (mBatchTexture) {
-        SDL_SetTextureBlendMode(mBatchTexture, mBatchBlend);
-    } else {
-        SDL_SetRenderDrawBlendMode(mRenderer, mBatchBlend);
-    }
-    SDL_RenderGeometry(mRenderer, mBatchTexture, mBatch.data(), mBatch.size(), mQuadIndices.data(), indexCount);
-    mBatch.clear();
+    mRunCount = 0;
 }
 
 void SdlRenderer::ClipNow(std::optional<PixelRect> clip) {
     if (clip == mClipNow) return;
-    Flush();
     mClipNow = clip;
     if (!clip) {
         SDL_RenderSetClipRect(mRenderer, nullptr);

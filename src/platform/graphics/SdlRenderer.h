@@ -190,8 +190,11 @@ private:
     /// Hears of what the drawing context has lost.
     static int SDLCALL OnEvent(void* self, SDL_Event* event);
     void DrawNow(TextureId texture, std::span<const Vertex> vertices, Blend blend);
+    /// Sets the drawing context's clip, which only what is gathered after the next Flush() meets.
     void ClipNow(std::optional<PixelRect> clip);
+    /// Adds a quad to the runs to be drawn, inside `mGatherClip`.
     void Gather(SDL_Texture* texture, std::span<const Vertex> vertices, Blend blend, bool opaque);
+    /// Draws the runs gathered so far, in order.
     void Flush();
 
     std::unique_ptr<SdlWindow> mWindow;
@@ -242,10 +245,22 @@ private:
     };
     std::optional<Mismatch> mFirstMismatch;
 
-    std::vector<SDL_Vertex> mBatch;
+    /// Quads of one texture, blend and clip, to be drawn in one call.
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        std::optional<PixelRect> clip;
+        std::vector<SDL_Vertex> vertices;
+        /// The pixels that each quad may touch, and all of them.
+        std::vector<PixelRect> touched;
+        PixelRect hull;
+    };
+    /// The first `mRunCount` are waiting to be drawn; the others keep their room for later frames.
+    std::vector<Run> mRuns;
+    std::size_t mRunCount = 0;
+    std::optional<PixelRect> mGatherClip;
+    std::vector<SDL_Vertex> mQuad;
     std::vector<int> mQuadIndices;
-    SDL_Texture* mBatchTexture = nullptr;
-    SDL_BlendMode mBatchBlend = SDL_BLENDMODE_NONE;
 
     /// Last, so that no worker outlives what it might touch.
     Workers mSmallReader{1}, mLargeReader{1}, mOutliner{2};
