@@ -581,9 +581,22 @@ void SdlRenderer::DrawOverShown(std::span<const PixelRect> areas) {
         // What the window is about to show against the frame drawn whole, which then stays in the window: an equal
         // frame, which is not drawn, is checked as well.
         std::vector<std::uint32_t> shown = DrawnPixels();
-        Check(std::move(shown), DrawWhole());
+        // When they differ, what the changes drew goes back into the window, as it is what would be shown.
+        if (!Check(shown, DrawWhole())) PutBack(shown);
     }
     if (!areas.empty()) Show();
+}
+
+void SdlRenderer::PutBack(std::span<const std::uint32_t> pixels) {
+    const TexturePtr picture(
+        SDL_CreateTexture(mRenderer, kFramePixelFormat, SDL_TEXTUREACCESS_STATIC, mLetterbox.width, mLetterbox.height));
+    if (!picture) return;
+    SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
+    SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), mLetterbox.width * sizeof(std::uint32_t));
+    ClipNow(std::nullopt);
+    SDL_RenderCopy(mRenderer, picture.get(), nullptr, nullptr);
+    SDL_RenderFlush(mRenderer);
 }
 
 bool SdlRenderer::Check(std::vector<std::uint32_t> byChanges, std::vector<std::uint32_t> whole) {

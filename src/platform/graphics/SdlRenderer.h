@@ -174,6 +174,8 @@ private:
     bool DrawsOverShown() const { return !mOwnCopy && mWindow->keepsShownFrame(); }
     /// Draws where the frame differs from the last over what the window still holds of it.
     void DrawOverShown(std::span<const PixelRect> areas);
+    /// Puts a picture of the frame's size into the window, pixel for pixel.
+    void PutBack(std::span<const std::uint32_t> pixels);
     /// Counts a mismatch of Redraw::Checked when the two pictures differ; true when they do not.
     bool Check(std::vector<std::uint32_t> byChanges, std::vector<std::uint32_t> whole);
     /// Makes the kept picture anew, black, when there is none of the letterboxed size.
