@@ -135,8 +135,16 @@ std::unique_ptr<SdlWindow> SdlWindow::OnDesktop(const std::string& title, const 
     // Hints are set before the size is told, as others may read them from then on.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (sized) sized(size.width, size.height);
-    window->Open(title, size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
-                 SDL_RENDERER_PRESENTVSYNC);
+    constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    try {
+        window->Open(title, size.width, size.height, kFlags, SDL_RENDERER_PRESENTVSYNC);
+    } catch (const std::runtime_error&) {
+        // Without EGL, the usual context of the desktop, for which the renderer keeps each frame itself.
+        window.reset();
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        window.reset(new SdlWindow(false));
+        window->Open(title, size.width, size.height, kFlags, SDL_RENDERER_PRESENTVSYNC);
+    }
     SDL_SetWindowMinimumSize(window->window(), kLayoutWidth / kSmallestFraction, kLayoutHeight / kSmallestFraction);
     if (awaited) PrepareDriver(window->renderer(), *awaited);
     return window;
