@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <thread>
@@ -31,6 +33,12 @@ bool IsErrorOutputSeen() {
            !(std::getenv("JOURNAL_STREAM") && std::filesystem::is_socket("/proc/self/fd/2", unknown));
 }
 
+/// The C library gives each new thread a heap of its own, up to several for each core, and one that has held a
+/// decoded picture or a shader being built keeps most of it for good. The graphics driver starts a thread for each
+/// core and pictures are read on threads of their own, so that would grow the game by a tenth; one heap for all
+/// costs them nothing that shows. Set before any thread starts.
+void ShareOneHeap() { mallopt(M_ARENA_MAX, 1); }
+
 }  // namespace
 
 struct DesktopDevice::Parts {
@@ -57,7 +65,10 @@ struct DesktopDevice::Parts {
     Device device{renderer, fonts, audio, store, clock, http, system, notifications, files, settings};
 };
 
-DesktopDevice::DesktopDevice(const std::string& title) : mParts(std::make_unique<Parts>(title)) {}
+DesktopDevice::DesktopDevice(const std::string& title) {
+    ShareOneHeap();
+    mParts = std::make_unique<Parts>(title);
+}
 DesktopDevice::~DesktopDevice() = default;
 
 Device& DesktopDevice::device() { return mParts->device; }
