@@ -344,6 +344,28 @@ TEST_P(ChangeTrackingTest, AnEqualFrameIsNeitherDrawnNorShownAndASmallChangeFill
     EXPECT_TRUE(std::ranges::equal(LoadImage(shot).value().pixels, byChanges.pixels));
 }
 
+TEST_P(ChangeTrackingTest, TheFirstFrameShownBlendsWhatIsOpaqueAndLooksAsALaterOneThatCopiesIt) {
+    // A backdrop with no clear pixel and solid quads over it, in the first frame, which the fixture has begun.
+    const TextureId backdrop = renderer.LoadTexture(device.files.Find("Bg/Title/Title_Bg.png").value());
+    ASSERT_TRUE(renderer.AwaitPictures());
+    const auto draw = [&] {
+        Draw({-10.5f, 30.25f, 700, 900}, {}, backdrop);
+        Draw({100, 700, 300, 200}, {20, 200, 90, 255});
+        DrawScene({});
+    };
+    draw();
+    renderer.EndFrame();
+    ASSERT_EQ(renderer.Counts().shown, 1u);
+    ASSERT_TRUE(renderer.SavePng(shot));
+    const Image first = LoadImage(shot).value();
+    renderer.RedrawWhole();
+    renderer.BeginFrame();
+    draw();
+    renderer.EndFrame();
+    ASSERT_TRUE(renderer.SavePng(shot));
+    EXPECT_TRUE(std::ranges::equal(LoadImage(shot).value().pixels, first.pixels));
+}
+
 TEST_P(ChangeTrackingTest, WhatIsDrawnByChangesIsTheWholeFrameByteForByte) {
     sdl.SetRedraw(Redraw::Checked);
     renderer.EndFrame();

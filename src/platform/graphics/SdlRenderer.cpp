@@ -702,8 +702,11 @@ bool SdlRenderer::SaveFirstMismatch(const std::filesystem::path& byChanges, cons
 }
 
 void SdlRenderer::DrawNow(TextureId id, std::span<const Vertex> vertices, Blend blend) {
-    // Blending is the dearest part of a full-screen picture on a software rasteriser.
-    const bool solid = blend == Blend::Normal &&
+    // Blending is the dearest part of a full-screen picture on a software rasteriser, so what hides all beneath it is
+    // copied instead. Blending it gives the same pixels, and the first frame shown blends everything: each way of
+    // drawing costs the driver a program the first time, and on a first start that time is all spent before the
+    // title shows.
+    const bool solid = mFramesShown > 0 && blend == Blend::Normal &&
                        std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color.a == 255; });
     if (id == kNoTexture) return Gather(nullptr, vertices, blend, solid);
     const Texture* found = Find(id);
