@@ -175,6 +175,18 @@ TEST(FrameDiff, AChangedQuadDamagesOnlyTheCellsInWhichItsPictureIsNotClear) {
               (std::vector{PixelRect{120, 120, 136, 136}, PixelRect{96, 592, 192, 672}}));
 }
 
+TEST(FrameDiff, PastTheShareThatIsDrawnWholeTheFrameIsDamagedWhole) {
+    // Two bands of 720 x 400 move, 0.31 of the frame each: together past a half, neither alone.
+    const std::vector<Quad> before{{{0, 0, 720, 400}}, {{0, 800, 720, 400}}};
+    std::vector<Quad> one = before, both = before;
+    one[0].at.y = both[0].at.y = 0.5f;
+    both[1].at.y = 800.5f;
+    const PixelRect frame{0, 0, kWidth, kHeight};
+    EXPECT_EQ(Damage(Frame(before), Frame(both), {.wholePast = 0.5}).rectangles(), std::vector{frame});
+    EXPECT_LT(Damage(Frame(before), Frame(one), {.wholePast = 0.5}).area(), frame.area() / 2);
+    EXPECT_LT(Damage(Frame(before), Frame(both)).area(), frame.area() * 3 / 4) << "without the limit, only the bands";
+}
+
 TEST(FrameDiff, ATextureThatWasUploadedIntoDamagesWhereItIsDrawn) {
     std::vector<Quad> quads = Rows();
     quads[1].texture = 7;

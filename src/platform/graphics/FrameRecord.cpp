@@ -303,29 +303,36 @@ DamageArea::DamageArea(PixelRect frame, DamageGrid grid, std::size_t mostRectang
     mMarked.assign(std::size_t(mColumns) * mRows, false);
 }
 
-void DamageArea::Add(const PixelRect& area) {
+PixelRect DamageArea::Cells(const PixelRect& area) const {
     const PixelRect inside = area.Intersection(mFrame);
-    if (inside.empty()) return;
+    if (inside.empty()) return {};
     const int cell = mGrid.cell;
-    const int left = (inside.left - mLeft) / cell, right = (inside.right - mLeft + cell - 1) / cell;
-    const int top = (inside.top - mTop) / cell, bottom = (inside.bottom - mTop + cell - 1) / cell;
-    for (int row = top; row < bottom; ++row) {
-        std::fill_n(mMarked.begin() + std::size_t(row) * mColumns + left, right - left, true);
+    return {(inside.left - mLeft) / cell, (inside.top - mTop) / cell, (inside.right - mLeft + cell - 1) / cell,
+            (inside.bottom - mTop + cell - 1) / cell};
+}
+
+void DamageArea::Add(const PixelRect& area) {
+    const PixelRect cells = Cells(area);
+    for (int row = cells.top; row < cells.bottom; ++row) {
+        for (int column = cells.left; column < cells.right; ++column) Mark(column, row);
     }
 }
 
+void DamageArea::Mark(int column, int row) {
+    const std::size_t at = std::size_t(row) * mColumns + column;
+    if (mMarked[at]) return;
+    mMarked[at] = true;
+    mMarkedPixels += Pixels({column, row, column + 1, row + 1}).area();
+}
+
 void DamageArea::AddWhere(const PixelRect& area, const std::function<bool(const PixelRect&)>& changes) {
-    const PixelRect inside = area.Intersection(mFrame);
-    if (inside.empty()) return;
-    const int cell = mGrid.cell;
-    const int left = (inside.left - mLeft) / cell, right = (inside.right - mLeft + cell - 1) / cell;
-    const int top = (inside.top - mTop) / cell, bottom = (inside.bottom - mTop + cell - 1) / cell;
-    for (int row = top; row < bottom; ++row) {
-        for (int column = left; column < right; ++column) {
+    const PixelRect cells = Cells(area), inside = area.Intersection(mFrame);
+    for (int row = cells.top; row < cells.bottom; ++row) {
+        for (int column = cells.left; column < cells.right; ++column) {
             const std::size_t at = std::size_t(row) * mColumns + column;
             if (mMarked[at]) continue;
             const PixelRect part = Pixels({column, row, column + 1, row + 1}).Intersection(inside);
-            if (changes(part)) mMarked[at] = true;
+            if (changes(part)) Mark(column, row);
         }
     }
 }
@@ -483,12 +490,14 @@ DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const Dif
                                                float(drawn.top), float(drawn.right), float(drawn.bottom));
         });
     };
-    for (std::size_t index = prefix; index < prefix + oldCount; ++index) {
+    const double most = options.wholePast * double(frame.area());
+    for (std::size_t index = prefix; index < prefix + oldCount && damage.markedPixels() <= most; ++index) {
         if (!oldSame[index] && !oldHidden[index]) add(before, old[index]);
     }
-    for (std::size_t index = prefix; index < prefix + nowCount; ++index) {
+    for (std::size_t index = prefix; index < prefix + nowCount && damage.markedPixels() <= most; ++index) {
         if (!nowSame[index] && !nowHidden[index]) add(after, now[index]);
     }
+    if (damage.markedPixels() > most) damage.Add(frame);
     return damage;
 }
 

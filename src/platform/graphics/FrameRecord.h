@@ -100,6 +100,10 @@ struct DiffOptions {
     /// Device pixels added round every changed quad, for filtering that reaches a little past its edge.
     int margin = 1;
     DamageGrid grid;
+    /// Once the cells marked hold more than this share of the frame's pixels, the frame is damaged whole at once:
+    /// what is drawn past that share is drawn whole anyway, and finding the damage of every changed quad would only
+    /// cost.
+    double wholePast = 1;
 };
 
 /// The cells of a grid in which a frame has changed, given back as a few disjoint rectangles.
@@ -114,6 +118,8 @@ public:
     bool empty() const { return std::ranges::find(mMarked, true) == mMarked.end(); }
     /// Pixels that drawing the rectangles fills, where two overlap twice.
     std::int64_t area() const;
+    /// Pixels of the frame in the cells marked so far.
+    std::int64_t markedPixels() const { return mMarkedPixels; }
     /// At most `mostRectangles` of them, from the top down: past that, the pair whose bounds would add the fewest cells
     /// to draw is merged, until few enough are left. Merged bounds may overlap others.
     std::vector<PixelRect> rectangles() const;
@@ -122,6 +128,9 @@ private:
     /// The cells of each rectangle, by column and row from the grid's first cell.
     std::vector<PixelRect> Runs(const std::vector<bool>& marked) const;
     PixelRect Pixels(const PixelRect& cells) const;
+    /// The cells, by column and row, that the part of `area` in the frame touches.
+    PixelRect Cells(const PixelRect& area) const;
+    void Mark(int column, int row);
 
     PixelRect mFrame;
     DamageGrid mGrid;
@@ -130,6 +139,7 @@ private:
     int mLeft = 0, mTop = 0;
     int mColumns = 0, mRows = 0;
     std::vector<bool> mMarked;
+    std::int64_t mMarkedPixels = 0;
 };
 
 /// Where `after` may look different from `before`. Outside it both frames draw the same quads in the same order.

@@ -538,11 +538,14 @@ void SdlRenderer::DrawChanges() {
         // Damage is gathered in cells of a grid over the window, as a few rectangles are drawn faster than many: a
         // finer grid fills less but costs more to gather.
         damage = Damage(mLastFrame, mFrame,
-                        {.overlookTints = mOverlookTints, .grid = {kDamageCell, -mLetterbox.x, -mLetterbox.y}});
+                        {.overlookTints = mOverlookTints,
+                         .grid = {kDamageCell, -mLetterbox.x, -mLetterbox.y},
+                         .wholePast = kMostKeptShare});
     }
     // Most frames equal the last one, and have nothing to gather.
     std::vector<PixelRect> areas = damage.empty() ? std::vector<PixelRect>{} : damage.rectangles();
-    // Past this share of the frame, drawing it whole costs less than putting the last one back and reading the
+    // Past this share of the frame, drawing it whole costs less than drawing rectangle after rectangle, each over
+    // what the others share, and, unless the window keeps its frames, putting the last one back and reading the
     // changes into it.
     std::int64_t damaged = 0;
     for (const PixelRect& area : areas) damaged += area.area();
