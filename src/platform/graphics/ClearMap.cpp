@@ -63,8 +63,7 @@ bool NearlyParallelogram(const Point (&p)[4]) {
 
 }  // namespace
 
-bool QuadShows(const ClearMap& map, std::span<const Vertex, 4> quad, float scale, float left, float top, float right,
-               float bottom) {
+QuadTexels::QuadTexels(const ClearMap& map, std::span<const Vertex, 4> quad, float scale) : mMap(map) {
     Point screen[4], texel[4];
     for (int corner = 0; corner < 4; ++corner) {
         screen[corner] = {double(quad[corner].x) * scale, double(quad[corner].y) * scale};
@@ -72,31 +71,42 @@ bool QuadShows(const ClearMap& map, std::span<const Vertex, 4> quad, float scale
         texel[corner] = {std::clamp(double(quad[corner].u), 0.0, 1.0) * map.width(),
                          std::clamp(double(quad[corner].v), 0.0, 1.0) * map.height()};
     }
-    const auto bounds = [&map](const Point* points, int count) {
-        double minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-        for (int i = 1; i < count; ++i) {
-            minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
-            minY = std::min(minY, points[i].y), maxY = std::max(maxY, points[i].y);
-        }
-        return map.Shows(float(minX), float(minY), float(maxX), float(maxY));
-    };
     const Point along{screen[1].x - screen[0].x, screen[1].y - screen[0].y};
     const Point across{screen[3].x - screen[0].x, screen[3].y - screen[0].y};
     const double determinant = along.x * across.y - along.y * across.x;
     if (!NearlyParallelogram(screen) || !NearlyParallelogram(texel) || std::abs(determinant) < 1e-6) {
-        return bounds(texel, 4);
+        double minX = texel[0].x, maxX = minX, minY = texel[0].y, maxY = minY;
+        for (const Point& point : texel) {
+            minX = std::min(minX, point.x), maxX = std::max(maxX, point.x);
+            minY = std::min(minY, point.y), maxY = std::max(maxY, point.y);
+        }
+        mShowsAnywhere = map.Shows(float(minX), float(minY), float(maxX), float(maxY));
+        return;
     }
-    // Each device pixel's place in the quad, as fractions along its sides, and from that its texel.
-    Point reached[4];
-    const Point corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    for (int i = 0; i < 4; ++i) {
-        const double dx = corners[i].x - screen[0].x, dy = corners[i].y - screen[0].y;
-        const double s = (dx * across.y - dy * across.x) / determinant;
-        const double t = (along.x * dy - along.y * dx) / determinant;
-        reached[i] = {texel[0].x + s * (texel[1].x - texel[0].x) + t * (texel[3].x - texel[0].x),
-                      texel[0].y + s * (texel[1].y - texel[0].y) + t * (texel[3].y - texel[0].y)};
-    }
-    return bounds(reached, 4);
+    // A device pixel's place in the quad, as fractions s and t along its sides, and from that its texel.
+    const double sx = across.y / determinant, sy = -across.x / determinant;
+    const double tx = -along.y / determinant, ty = along.x / determinant;
+    const Point sideS{texel[1].x - texel[0].x, texel[1].y - texel[0].y};
+    const Point sideT{texel[3].x - texel[0].x, texel[3].y - texel[0].y};
+    mXx = sx * sideS.x + tx * sideT.x, mXy = sx * sideS.y + tx * sideT.y;
+    mYx = sy * sideS.x + ty * sideT.x, mYy = sy * sideS.y + ty * sideT.y;
+    mOriginX = texel[0].x - screen[0].x * mXx - screen[0].y * mYx;
+    mOriginY = texel[0].y - screen[0].x * mXy - screen[0].y * mYy;
+    mMapped = true;
+}
+
+bool QuadTexels::Shows(float left, float top, float right, float bottom) const {
+    if (!mMapped) return mShowsAnywhere;
+    // The texels of the rectangle's corners bound those of every pixel in it.
+    const double fromLeft = mOriginX + left * mXx, fromRight = mOriginX + right * mXx;
+    const double downTop = top * mYx, downBottom = bottom * mYx;
+    const double minX = std::min(fromLeft, fromRight) + std::min(downTop, downBottom);
+    const double maxX = std::max(fromLeft, fromRight) + std::max(downTop, downBottom);
+    const double fromLeftY = mOriginY + left * mXy, fromRightY = mOriginY + right * mXy;
+    const double downTopY = top * mYy, downBottomY = bottom * mYy;
+    const double minY = std::min(fromLeftY, fromRightY) + std::min(downTopY, downBottomY);
+    const double maxY = std::max(fromLeftY, fromRightY) + std::max(downTopY, downBottomY);
+    return mMap.Shows(float(minX), float(minY), float(maxX), float(maxY));
 }
 
 }  // namespace platform

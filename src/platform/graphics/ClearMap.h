@@ -31,10 +31,24 @@ private:
     std::vector<std::uint8_t> mShows;
 };
 
-/// Whether `quad`, drawn from a picture of `map`'s size with corners in layout pixels `scale` device pixels each, may
-/// sample anything but clear texels for the device pixels in `area`. A quad whose corners are not those of a
-/// parallelogram, on screen or in the picture, is asked of the whole part of the picture that it shows.
-bool QuadShows(const ClearMap& map, std::span<const Vertex, 4> quad, float scale, float left, float top, float right,
-               float bottom);
+/// What a quad samples of a picture of `map`'s size, with corners in layout pixels `scale` device pixels each.
+class QuadTexels {
+public:
+    QuadTexels(const ClearMap& map, std::span<const Vertex, 4> quad, float scale);
+
+    /// Whether it may sample anything but clear texels for the device pixels in this rectangle. A quad whose corners
+    /// are not those of a parallelogram, on screen or in the picture, is asked of the whole part of the picture that it
+    /// shows.
+    bool Shows(float left, float top, float right, float bottom) const;
+
+private:
+    const ClearMap& mMap;
+    /// Only when the quad is a parallelogram: the device pixel at (x, y) samples about the texel at
+    /// (mOriginX + x * mXx + y * mYx, mOriginY + x * mXy + y * mYy).
+    bool mMapped = false;
+    double mOriginX = 0, mOriginY = 0, mXx = 0, mXy = 0, mYx = 0, mYy = 0;
+    /// Otherwise, the same answer everywhere.
+    bool mShowsAnywhere = true;
+};
 
 }  // namespace platform

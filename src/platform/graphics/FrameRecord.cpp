@@ -378,48 +378,66 @@ std::vector<PixelRect> DamageArea::Runs(const std::vector<bool>& marked) const {
 std::vector<PixelRect> DamageArea::rectangles() const {
     std::vector<PixelRect> cells = Runs(mMarked);
     if (cells.size() > mMost) {
-        const auto waste = [&](std::size_t a, std::size_t b) {
-            return cells[a].Hull(cells[b]).area() - cells[a].area() - cells[b].area();
+        // Merged in place: the first of a pair takes their bounds, and the other is dropped.
+        struct Box {
+            int left, top, right, bottom;
+            std::int64_t area;
         };
-        std::vector<bool> alive(cells.size(), true);
-        std::vector<std::int64_t> least(cells.size());
-        std::vector<std::size_t> partner(cells.size());
+        std::vector<Box> boxes;
+        boxes.reserve(cells.size());
+        for (const PixelRect& run : cells) boxes.push_back({run.left, run.top, run.right, run.bottom, run.area()});
+        const auto waste = [](const Box& a, const Box& b) {
+            const std::int64_t hull = std::int64_t(std::max(a.right, b.right) - std::min(a.left, b.left)) *
+                                      (std::max(a.bottom, b.bottom) - std::min(a.top, b.top));
+            return hull - a.area - b.area;
+        };
+        std::vector<std::uint8_t> alive(boxes.size(), 1);
+        std::vector<std::int64_t> least(boxes.size());
+        std::vector<std::uint32_t> partner(boxes.size());
         const auto findPartner = [&](std::size_t index) {
-            least[index] = std::numeric_limits<std::int64_t>::max();
-            for (std::size_t other = 0; other < cells.size(); ++other) {
+            std::int64_t best = std::numeric_limits<std::int64_t>::max();
+            std::uint32_t found = 0;
+            const Box& box = boxes[index];
+            for (std::size_t other = 0; other < boxes.size(); ++other) {
                 if (other == index || !alive[other]) continue;
-                if (const std::int64_t added = waste(index, other); added < least[index]) {
-                    least[index] = added;
-                    partner[index] = other;
+                if (const std::int64_t added = waste(box, boxes[other]); added < best) {
+                    best = added;
+                    found = std::uint32_t(other);
                 }
             }
+            least[index] = best;
+            partner[index] = found;
         };
-        for (std::size_t index = 0; index < cells.size(); ++index) findPartner(index);
-        for (std::size_t count = cells.size(); count > mMost;) {
+        for (std::size_t index = 0; index < boxes.size(); ++index) findPartner(index);
+        for (std::size_t count = boxes.size(); count > mMost; --count) {
             std::size_t first = 0;
-            for (std::size_t index = 0; index < cells.size(); ++index) {
-                if (alive[index] && (!alive[first] || least[index] < least[first])) first = index;
+            while (!alive[first]) ++first;
+            for (std::size_t index = first + 1; index < boxes.size(); ++index) {
+                if (alive[index] && least[index] < least[first]) first = index;
             }
-            const PixelRect merged = cells[first].Hull(cells[partner[first]]);
-            alive[first] = alive[partner[first]] = false;
-            cells.push_back(merged);
-            alive.push_back(true);
-            least.push_back(0);
-            partner.push_back(0);
-            --count;
-            const std::size_t added = cells.size() - 1;
-            for (std::size_t other = 0; other < added; ++other) {
-                if (!alive[other]) continue;
-                if (!alive[partner[other]]) {
-                    findPartner(other);
-                } else if (const std::int64_t cost = waste(other, added); cost < least[other]) {
-                    least[other] = cost;
-                    partner[other] = added;
+            const std::size_t second = partner[first];
+            Box& merged = boxes[first];
+            const Box& other = boxes[second];
+            merged.left = std::min(merged.left, other.left), merged.top = std::min(merged.top, other.top);
+            merged.right = std::max(merged.right, other.right), merged.bottom = std::max(merged.bottom, other.bottom);
+            merged.area = std::int64_t(merged.right - merged.left) * (merged.bottom - merged.top);
+            alive[second] = 0;
+            for (std::size_t index = 0; index < boxes.size(); ++index) {
+                if (!alive[index] || index == first) continue;
+                if (partner[index] == first || partner[index] == second) {
+                    findPartner(index);
+                } else if (const std::int64_t cost = waste(boxes[index], merged); cost < least[index]) {
+                    least[index] = cost;
+                    partner[index] = std::uint32_t(first);
                 }
             }
-            findPartner(added);
+            findPartner(first);
         }
-        std::erase_if(cells, [&, index = std::size_t(0)](const PixelRect&) mutable { return !alive[index++]; });
+        cells.clear();
+        for (std::size_t index = 0; index < boxes.size(); ++index) {
+            if (alive[index])
+                cells.push_back({boxes[index].left, boxes[index].top, boxes[index].right, boxes[index].bottom});
+        }
         std::ranges::sort(cells, {}, [](const PixelRect& run) { return std::pair(run.top, run.left); });
     }
     std::vector<PixelRect> pixels;
@@ -483,11 +501,12 @@ DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const Dif
         const PixelRect reach = Grown(quad.bounds, options.margin);
         const std::shared_ptr<const ClearMap>& clear = record.StateOf(quad).clear;
         if (!clear) return damage.Add(reach);
+        const QuadTexels texels(*clear, quad.corners, record.scale());
         damage.AddWhere(reach, [&](const PixelRect& part) {
             // The quad's own pixels in the part, grown as its reach is.
             const PixelRect drawn = Grown(part, options.margin).Intersection(quad.bounds);
-            return !drawn.empty() && QuadShows(*clear, quad.corners, record.scale(), float(drawn.left),
-                                               float(drawn.top), float(drawn.right), float(drawn.bottom));
+            return !drawn.empty() &&
+                   texels.Shows(float(drawn.left), float(drawn.top), float(drawn.right), float(drawn.bottom));
         });
     };
     const double most = options.wholePast * double(frame.area());

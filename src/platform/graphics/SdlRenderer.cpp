@@ -514,7 +514,7 @@ void SdlRenderer::DrawStraight() {
     ClipNow(std::nullopt);
     SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
     SDL_RenderClear(mRenderer);
-    mCounts.pixelsFilled += Replay(mFrame, {&whole, 1});
+    mCounts.pixelsFilled += Replay(mFrame, {&whole, 1}, mRedraw == Redraw::Whole);
     // A window that keeps what it shows holds this frame for the next to be drawn over. Otherwise, a check compares
     // every later frame with what is shown, so it keeps this one.
     if (!DrawsOverShown()) {
@@ -628,16 +628,24 @@ void SdlRenderer::KeepFrame() {
     SDL_UpdateTexture(mKept.get(), nullptr, mKeptPixels.data(), mLetterbox.width * sizeof(std::uint32_t));
 }
 
-std::uint64_t SdlRenderer::Replay(const FrameRecord& frame, std::span<const PixelRect> areas) {
+std::uint64_t SdlRenderer::Replay(const FrameRecord& frame, std::span<const PixelRect> areas, bool plainly) {
     std::uint64_t filled = 0;
+    const std::vector<RecordedQuad>& quads = frame.quads();
     for (const PixelRect& area : areas) {
         Flush();
         ClipNow(area);
-        const SDL_Rect black{area.left, area.top, area.right - area.left, area.bottom - area.top};
-        SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-        SDL_RenderFillRect(mRenderer, &black);
-        for (const RecordedQuad& quad : frame.quads()) {
+        // Nothing drawn before a quad that alone decides every pixel of the area shows, nor the black beneath.
+        std::size_t first = plainly ? 0 : quads.size();
+        while (first > 0 && quads[first - 1].hides.Intersection(area) != area) --first;
+        if (first > 0) {
+            --first;
+        } else {
+            const SDL_Rect black{area.left, area.top, area.right - area.left, area.bottom - area.top};
+            SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(mRenderer, &black);
+        }
+        for (const RecordedQuad& quad : std::span(quads).subspan(first)) {
             const PixelRect covered = quad.bounds.Intersection(area);
             if (covered.empty()) continue;
             filled += covered.area();
@@ -663,7 +671,7 @@ void SdlRenderer::Keep(const PixelRect& area) {
 
 std::vector<std::uint32_t> SdlRenderer::DrawWhole() {
     const PixelRect whole = mFrame.frame();
-    Replay(mFrame, {&whole, 1});
+    Replay(mFrame, {&whole, 1}, true);
     return DrawnPixels();
 }
 

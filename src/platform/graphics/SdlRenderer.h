@@ -180,8 +180,10 @@ private:
     bool Check(std::vector<std::uint32_t> byChanges, std::vector<std::uint32_t> whole);
     /// Makes the kept picture anew, black, when there is none of the letterboxed size.
     void KeepFrame();
-    /// Draws the frame's quads anew inside each rectangle, counting the pixels that they cover.
-    std::uint64_t Replay(const FrameRecord& frame, std::span<const PixelRect> areas);
+    /// Draws the frame's quads anew inside each rectangle, counting the pixels that they cover. Drawn `plainly`, as the
+    /// reference that the others are checked against, every quad of the frame is drawn over black; otherwise what a
+    /// later quad hides in the rectangle is left out.
+    std::uint64_t Replay(const FrameRecord& frame, std::span<const PixelRect> areas, bool plainly = false);
     /// Reads what was drawn inside `area` into the kept picture.
     void Keep(const PixelRect& area);
     /// The frame drawn whole, read back.
