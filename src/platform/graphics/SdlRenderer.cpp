@@ -25,6 +25,9 @@ constexpr std::size_t kBandPixels = 64 * 1024;
 /// The frame as it is shown, and as it is read back to be compared or saved.
 constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kDamageCell = 8;
+/// Each rectangle of damage is a pass over the frame's quads; past this many, the passes cost more than the pixels
+/// that more rectangles leave out.
+constexpr std::size_t kMostDamageRectangles = 32;
 constexpr double kMostKeptShare = 0.5;
 /// A stream's bands that may wait to be uploaded before its worker waits in turn.
 constexpr std::size_t kMostBandsWaiting = 8;
@@ -539,6 +542,7 @@ void SdlRenderer::DrawChanges() {
         // finer grid fills less but costs more to gather.
         damage = Damage(mLastFrame, mFrame,
                         {.overlookTints = mOverlookTints,
+                         .mostRectangles = kMostDamageRectangles,
                          .grid = {kDamageCell, -mLetterbox.x, -mLetterbox.y},
                          .wholePast = kMostKeptShare});
     }
