@@ -467,7 +467,7 @@ void SdlRenderer::BeginFrame() {
     TakePictures(kUploadPixelsPerFrame);
     TakeGlyphs(false);
     FitToWindow();
-    mFrame.Begin(mLetterbox.width, mLetterbox.height, mLetterbox.scale);
+    mFrame.Begin(mLetterbox.width, mLetterbox.height, mLetterbox.scale, &mLastFrame);
     mClip.reset();
     mInFrame = true;
 }
@@ -498,12 +498,15 @@ void SdlRenderer::EndFrame() {
             const Texture* texture = Find(id);
             return texture ? std::shared_ptr<const ClearMap>(texture->clear) : nullptr;
         });
-    for (const RecordedQuad& quad : mFrame.quads()) mCounts.pixelsFilledWhole += quad.bounds.area();
+    // A frame that draws what the last one drew records nothing of its own, and the last one's record stands for it.
+    const bool same = mFrame.sameAsLast();
+    if (same) std::swap(mFrame, mLastFrame);
+    mCounts.pixelsFilledWhole += std::uint64_t(mFrame.coveredPixels());
     if (mRedraw == Redraw::Whole) {
         // The reference for the others.
         DrawStraight();
     } else {
-        DrawChanges();
+        DrawChanges(same);
     }
     std::swap(mFrame, mLastFrame);
     mFreed.clear();
@@ -527,23 +530,22 @@ void SdlRenderer::DrawStraight() {
     Show();
 }
 
-void SdlRenderer::DrawChanges() {
+void SdlRenderer::DrawChanges(bool same) {
     const bool overShown = DrawsOverShown();
     if (!overShown) KeepFrame();
     const PixelRect whole = mFrame.frame();
-    DamageArea damage(whole);
+    std::vector<PixelRect> areas;
     if (mWholeNext.exchange(false)) {
-        damage.Add(whole);
-    } else {
+        areas = {whole};
+    } else if (!same) {
         // Damage is gathered in cells of a grid over the window, as a few rectangles are drawn faster than many: a
         // finer grid fills less but costs more to gather.
-        damage = Damage(mLastFrame, mFrame,
-                        {.overlookTints = mOverlookTints,
-                         .grid = {kDamageCell, -mLetterbox.x, -mLetterbox.y},
-                         .wholePast = kMostKeptShare});
+        const DamageArea damage = Damage(mLastFrame, mFrame,
+                                         {.overlookTints = mOverlookTints,
+                                          .grid = {kDamageCell, -mLetterbox.x, -mLetterbox.y},
+                                          .wholePast = kMostKeptShare});
+        if (damage.markedPixels() > 0) areas = damage.rectangles();
     }
-    // Most frames equal the last one, and have nothing to gather.
-    std::vector<PixelRect> areas = damage.empty() ? std::vector<PixelRect>{} : damage.rectangles();
     // Past this share of the frame, drawing it whole costs less than drawing rectangle after rectangle, each over
     // what the others share, and, unless the window keeps its frames, putting the last one back and reading the
     // changes into it.

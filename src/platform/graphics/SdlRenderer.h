@@ -168,8 +168,9 @@ private:
     const Texture* Find(TextureId id) const;
     /// Draws the frame whole into the window, past the kept picture.
     void DrawStraight();
-    /// Draws where the frame differs from the last over the kept picture, or whole when that costs less.
-    void DrawChanges();
+    /// Draws where the frame differs from the last over the kept picture, or whole when that costs less; `same` says
+    /// that it draws what the last one drew.
+    void DrawChanges(bool same);
     /// Whether the window holds the last frame for the next to be drawn over, so that no copy of it is kept.
     bool DrawsOverShown() const { return !mOwnCopy && mWindow->keepsShownFrame(); }
     /// Draws where the frame differs from the last over what the window still holds of it.
