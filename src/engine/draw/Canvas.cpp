@@ -1,5 +1,7 @@
 #include "engine/draw/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "engine/ui/Panel.h"
 #include "platform/Device.h"
@@ -62,11 +64,26 @@ std::vector<Placement> PlaceTree(World& world) {
     return placements;
 }
 
-void DrawTree(World& world) {
+namespace {
+
+/// How often the walk goes through what lies beneath a screen that covers everything, which it otherwise passes over:
+/// often enough for the pictures there to stay loaded, and to be asked for soon after they appear.
+constexpr int kFramesBetweenWholeWalks = 15;
+
+/// What the last frame found of the object whose drawing covered the whole frame, the last one to.
+struct Covering {
+    /// Only ever compared, never followed: it may be gone.
+    const GameObject* object = nullptr;
+    int framesSinceWholeWalk = 0;
+};
+
+/// Draws the placements from `first` on, and tells which was the last whose drawing covered the whole frame.
+const GameObject* DrawFrom(World& world, const std::vector<Placement>& placements, std::size_t first) {
     constexpr std::size_t kAhead = 2, kComponentBytes = 256;
     Canvas canvas(world);
-    const std::vector<Placement> placements = PlaceTree(world);
-    for (std::size_t index = 0; index < placements.size(); ++index) {
+    const platform::Renderer& renderer = canvas.renderer();
+    const GameObject* cover = nullptr;
+    for (std::size_t index = first; index < placements.size(); ++index) {
         if (index + kAhead < placements.size()) {
             for (const auto& component : placements[index + kAhead].object->components()) {
                 Prefetch(component.get(), kComponentBytes);
@@ -74,6 +91,7 @@ void DrawTree(World& world) {
         }
         const Placement& placement = placements[index];
         if (placement.tint.a <= 0 || !placement.object->widget()) continue;
+        const int covers = renderer.Covers();
         for (const auto& component : placement.object->components()) {
             Widget* widget = component->AsWidget();
             if (!widget || !widget->enabled() || widget->color.a <= 0) continue;
@@ -82,8 +100,35 @@ void DrawTree(World& world) {
             canvas.tint = placement.tint;
             widget->Draw(canvas);
         }
+        // Only what the renderer was given can be seen to cover anything.
+        canvas.Flush();
+        if (renderer.Covers() != covers) cover = placement.object;
     }
     canvas.Flush();
+    return cover;
+}
+
+}  // namespace
+
+// Most screens lie over others, which go on moving unseen beneath them, and whatever the renderer is given before
+// the quad that covers the whole frame, it forgets. So a frame starts where the last one was covered, and when
+// nothing covers it from there on after all, it is drawn again from the back. Drawing has no effect on what is drawn
+// after it, but for keeping its pictures loaded, which every few frames a walk of everything sees to.
+void DrawTree(World& world) {
+    const std::vector<Placement> placements = PlaceTree(world);
+    Covering& covering = world.Slot<Covering>();
+    std::size_t first = 0;
+    if (covering.object && ++covering.framesSinceWholeWalk < kFramesBetweenWholeWalks) {
+        const auto found = std::ranges::find(placements, covering.object, &Placement::object);
+        if (found != placements.end()) first = std::size_t(found - placements.begin());
+    }
+    if (first == 0) covering.framesSinceWholeWalk = 0;
+    covering.object = DrawFrom(world, placements, first);
+    if (first > 0 && !covering.object) {
+        world.device().renderer.RestartFrame();
+        covering.object = DrawFrom(world, placements, 0);
+        covering.framesSinceWholeWalk = 0;
+    }
 }
 
 Canvas::Canvas(World& world)

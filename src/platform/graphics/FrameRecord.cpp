@@ -240,6 +240,7 @@ void FrameRecord::Begin(int width, int height, float scale, const FrameRecord* l
     mQuads.clear();
     mOpaque.clear();
     mCovered = 0;
+    mCovers = 0;
     // A frame of another size draws every quad elsewhere.
     mLast = last && last != this && last->frame() == frame() && last->scale() == scale ? last : nullptr;
     mFollowing = mLast != nullptr;
@@ -270,6 +271,8 @@ bool FrameRecord::Follows(TextureId texture, Blend blend, const std::optional<Pi
     if (quad.state != state) return false;
     mFollowedStates = std::max(mFollowedStates, state + 1);
     ++mFollowedQuads;
+    // Only the first quad of a record can have decided every pixel, so nothing before it is forgotten.
+    if (quad.hides == frame()) ++mCovers;
     return true;
 }
 
@@ -322,6 +325,7 @@ void FrameRecord::Add(TextureId texture, Blend blend, std::optional<PixelRect> c
         // Nothing drawn before a quad that decides every pixel of the frame can show, so it is forgotten: a screen
         // that covers another draws the same frame however the one beneath it moves.
         if (quad.hides == frame()) {
+            ++mCovers;
             mQuads.clear();
             mStates.clear();
             mOpaque.clear();

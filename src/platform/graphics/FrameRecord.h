@@ -82,6 +82,8 @@ public:
     float scale() const { return mScale; }
     /// Once stamped: the device pixels that the quads may cover, summed, where two overlap twice.
     std::int64_t coveredPixels() const { return mCovered; }
+    /// The quads added so far that decided every pixel of the frame, so that what came before them was forgotten.
+    int covers() const { return mCovers; }
 
 private:
     /// While every quad so far equals the last frame's, whether this one does too; it is then counted off.
@@ -97,6 +99,7 @@ private:
     /// For each quad, whether its texture was said to be opaque.
     std::vector<bool> mOpaque;
     std::int64_t mCovered = 0;
+    int mCovers = 0;
 
     const FrameRecord* mLast = nullptr;
     /// Whether the quads added so far are the first ones of the last frame, of which these many quads and states.

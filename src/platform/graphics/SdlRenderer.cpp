@@ -472,6 +472,12 @@ void SdlRenderer::BeginFrame() {
     mInFrame = true;
 }
 
+void SdlRenderer::RestartFrame() {
+    if (!mInFrame) return;
+    mFrame.Begin(mLetterbox.width, mLetterbox.height, mLetterbox.scale, &mLastFrame);
+    mClip.reset();
+}
+
 void SdlRenderer::DrawQuads(TextureId id, std::span<const Vertex> vertices, Blend blend) {
     if (!mRenderer && mOpening.awaited) *mOpening.awaited = true;
     if (!mInFrame) return;

@@ -54,6 +54,8 @@ public:
     void DrawQuads(TextureId texture, std::span<const Vertex> vertices, Blend blend = Blend::Normal) override;
     void SetClip(std::optional<Rect> clip) override;
     void EndFrame() override;
+    int Covers() const override { return mInFrame ? mFrame.covers() : 0; }
+    void RestartFrame() override;
 
     float PixelScale() const override;
     bool SavePng(const std::filesystem::path& file) override;
