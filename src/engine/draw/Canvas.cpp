@@ -1,6 +1,7 @@
 #include "engine/draw/Canvas.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/scene/World.h"
 #include "engine/ui/Panel.h"
@@ -51,6 +52,30 @@ void PlaceChildren(const GameObject& parent, const Placement& above, std::vector
     }
 }
 
+/// Orders the placements by depth, keeping the tree's order among equal depths as a stable sort does. A screen has
+/// only a few depths, so each placement goes straight to its depth's place.
+void SortByDepth(std::vector<Placement>& placements) {
+    constexpr std::size_t kMostDepths = 16;
+    if (std::ranges::is_sorted(placements, {}, &Placement::depth)) return;
+    std::vector<int> depths;
+    for (const Placement& placement : placements) {
+        if (std::ranges::find(depths, placement.depth) != depths.end()) continue;
+        if (depths.size() == kMostDepths) {
+            std::ranges::stable_sort(placements, {}, &Placement::depth);
+            return;
+        }
+        depths.push_back(placement.depth);
+    }
+    std::ranges::sort(depths);
+    const auto rank = [&depths](int depth) { return std::size_t(std::ranges::find(depths, depth) - depths.begin()); };
+    std::array<std::size_t, kMostDepths + 1> next{};
+    for (const Placement& placement : placements) ++next[rank(placement.depth) + 1];
+    for (std::size_t index = 1; index < next.size(); ++index) next[index] += next[index - 1];
+    std::vector<Placement> sorted(placements.size());
+    for (const Placement& placement : placements) sorted[next[rank(placement.depth)]++] = placement;
+    placements = std::move(sorted);
+}
+
 }  // namespace
 
 std::vector<Placement> PlaceTree(World& world) {
@@ -60,7 +85,7 @@ std::vector<Placement> PlaceTree(World& world) {
     placements.reserve(lastCount);
     PlaceChildren(world.root(), {}, placements);
     lastCount = placements.size();
-    std::ranges::stable_sort(placements, {}, &Placement::depth);
+    SortByDepth(placements);
     return placements;
 }
 

@@ -317,6 +317,7 @@ void SdlRenderer::TakePictures(std::size_t pixels) {
 void SdlRenderer::AddTexture(TextureId id, Texture texture) {
     texture.version = ++mUploads;
     mTextures[id] = std::move(texture);
+    mFoundId = kNoTexture, mFound = nullptr;
 }
 
 // A band at a time, so that clearing a page needs no buffer of the page's size.
@@ -348,6 +349,7 @@ void SdlRenderer::FreeTexture(TextureId texture) {
     // The frame being recorded may still draw it.
     if (mInFrame) mFreed.insert_or_assign(texture, std::move(found->second));
     mTextures.erase(found);
+    mFoundId = kNoTexture, mFound = nullptr;
 }
 
 void SdlRenderer::Touched(TextureId id) {
@@ -355,9 +357,12 @@ void SdlRenderer::Touched(TextureId id) {
 }
 
 const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
-    if (const auto found = mTextures.find(id); found != mTextures.end()) return &found->second;
-    if (const auto found = mFreed.find(id); found != mFreed.end()) return &found->second;
-    return nullptr;
+    // A frame asks for the same texture many times in a row.
+    if (id == mFoundId) return mFound;
+    mFoundId = id;
+    if (const auto found = mTextures.find(id); found != mTextures.end()) return mFound = &found->second;
+    if (const auto found = mFreed.find(id); found != mFreed.end()) return mFound = &found->second;
+    return mFound = nullptr;
 }
 
 GlyphImage SdlRenderer::Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) {
@@ -516,6 +521,7 @@ void SdlRenderer::EndFrame() {
     }
     std::swap(mFrame, mLastFrame);
     mFreed.clear();
+    mFoundId = kNoTexture, mFound = nullptr;
 }
 
 void SdlRenderer::DrawStraight() {

@@ -217,6 +217,9 @@ private:
     /// Freed while a frame was being recorded, so kept until it is drawn.
     std::unordered_map<TextureId, Texture> mFreed;
     TextureId mLastTexture = kNoTexture;
+    /// What Find found last, until a texture is added or freed.
+    mutable TextureId mFoundId = kNoTexture;
+    mutable const Texture* mFound = nullptr;
     std::uint64_t mUploads = 0;
 
     std::unordered_map<std::uint64_t, GlyphImage> mGlyphs;
