@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "engine/scene/World.h"
 #include "engine/ui/Panel.h"
@@ -156,13 +157,34 @@ void DrawTree(World& world) {
     }
 }
 
+namespace {
+
+/// The vertices gathered for the renderer.
+struct CanvasVertices {
+    std::vector<platform::Vertex> vertices;
+};
+
+}  // namespace
+
 Canvas::Canvas(World& world)
-    : resources_(world.resources()), renderer_(world.device().renderer), pixelScale_(renderer_.PixelScale()) {}
+    : resources_(world.resources()),
+      renderer_(world.device().renderer),
+      pixelScale_(renderer_.PixelScale()),
+      vertices_(world.Slot<CanvasVertices>().vertices) {
+    vertices_.clear();
+}
 
 Vec2 Canvas::Snapped(Vec2 point) const {
     const Vec2 pixel = ToDevice(transform * point) * pixelScale_;
     const Vec2 error = Vec2{std::round(pixel.x) - pixel.x, pixel.y - std::round(pixel.y)} / pixelScale_;
-    return point + transform.Inverse().Direction(error);
+    // Compared by their bits, so that the inverse is always the one that this transform gives.
+    static_assert(sizeof(Transform) == 6 * sizeof(float));
+    if (!inverted_ || std::memcmp(&invertedFrom_, &transform, sizeof(Transform)) != 0) {
+        inverted_ = true;
+        invertedFrom_ = transform;
+        inverse_ = transform.Inverse();
+    }
+    return point + inverse_.Direction(error);
 }
 
 void Canvas::Use(const Picture& picture, float scale, bool additive) {
