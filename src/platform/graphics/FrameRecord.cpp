@@ -56,6 +56,20 @@ std::vector<std::uint64_t> HashQuads(const FrameRecord& record, std::size_t firs
     return hashes;
 }
 
+/// Whether four corners hold the same bytes, compared in line: most quads of a frame are compared so.
+bool SameCorners(const Vertex* a, const Vertex* b) {
+    constexpr std::size_t kWords = 4 * sizeof(Vertex) / sizeof(std::uint64_t);
+    static_assert(kWords * sizeof(std::uint64_t) == 4 * sizeof(Vertex));
+    std::uint64_t differs = 0;
+    for (std::size_t word = 0; word < kWords; ++word) {
+        std::uint64_t x, y;
+        std::memcpy(&x, reinterpret_cast<const char*>(a) + word * sizeof(x), sizeof(x));
+        std::memcpy(&y, reinterpret_cast<const char*>(b) + word * sizeof(y), sizeof(y));
+        differs |= x ^ y;
+    }
+    return differs == 0;
+}
+
 bool SameState(const DrawState& a, const DrawState& b) {
     return a.texture == b.texture && a.version == b.version && a.blend == b.blend && a.clip == b.clip;
 }
@@ -254,8 +268,7 @@ bool FrameRecord::Follows(TextureId texture, Blend blend, const std::optional<Pi
     if (mFollowedQuads == last.mQuads.size()) return false;
     const RecordedQuad& quad = last.mQuads[mFollowedQuads];
     // Equal corners in an equal state and frame have equal bounds, and hide the same.
-    if (std::memcmp(quad.corners.data(), corners, sizeof(quad.corners)) != 0 ||
-        last.mOpaque[mFollowedQuads] != opaque) {
+    if (!SameCorners(quad.corners.data(), corners) || last.mOpaque[mFollowedQuads] != opaque) {
         return false;
     }
     // The state that recording it would give it: the one before, or a new one.
