@@ -89,6 +89,11 @@ public:
     virtual void DrawQuads(TextureId texture, std::span<const Vertex> vertices, Blend blend = Blend::Normal) = 0;
     virtual void SetClip(std::optional<Rect> clip) = 0;
     virtual void EndFrame() = 0;
+    /// How many of the quads that the frame being drawn holds so far decided every pixel of it, whatever was drawn
+    /// there before them: nothing drawn before such a quad shows. A renderer that does not tell says none.
+    virtual int Covers() const { return 0; }
+    /// Forgets what the frame being drawn holds so far and lifts the clip, as if the frame had only begun.
+    virtual void RestartFrame() {}
     /// False while the frames drawn are not shown yet, as when a window is still opening.
     virtual bool IsShowing() const { return true; }
 

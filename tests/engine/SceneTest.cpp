@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/anim/Tween.h"
+#include "engine/draw/Canvas.h"
 #include "engine/scene/Attributes.h"
 #include "engine/ui/Label.h"
 #include "support/Stage.h"
@@ -223,4 +224,17 @@ TEST_F(Scene, AParentsListOfItsChildrensFlagsFollowsEveryChangeToTheTree) {
             ASSERT_EQ(parent->childrenActive(), flags) << "after change " << change;
         }
     }
+}
+
+TEST_F(Scene, ObjectsDrawByDepthAndAtOneDepthInTheTreesOrder) {
+    // Depths are inherited; the order must be that of a stable sort however many depths there are.
+    Build(R"(<Object name="A"><Widget/>
+        <Object name="B" depth="120"><Widget/><Object name="C"><Widget/></Object></Object>
+        <Object name="D"><Widget/></Object>
+        <Object name="E" depth="-5"><Widget/></Object>
+        <Object name="F" depth="120"><Widget/></Object>
+        <Object name="G" depth="3"><Widget/><Object name="H" depth="0"><Widget/></Object></Object></Object>)");
+    std::string order;
+    for (const Placement& placement : PlaceTree(world)) order += placement.object->name;
+    EXPECT_EQ(order, "EADHGBCF");
 }

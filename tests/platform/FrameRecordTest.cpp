@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <functional>
 #include <random>
 
 #include "platform/graphics/FrameRecord.h"
@@ -28,9 +30,11 @@ std::vector<Quad> Rows() {
     return rows;
 }
 
-FrameRecord Frame(const std::vector<Quad>& quads) {
+FrameRecord Frame(
+    const std::vector<Quad>& quads, const FrameRecord* last = nullptr,
+    std::function<std::uint64_t(TextureId)> versionOf = [](TextureId) { return std::uint64_t(1); }) {
     FrameRecord frame;
-    frame.Begin(kWidth, kHeight, 1);
+    frame.Begin(kWidth, kHeight, 1, last);
     for (const Quad& quad : quads) {
         const Rect& r = quad.at;
         const std::array<Vertex, 4> corners{{{r.x, r.y, 0, 0, quad.color},
@@ -39,7 +43,7 @@ FrameRecord Frame(const std::vector<Quad>& quads) {
                                              {r.x, r.y + r.h, 0, 1, quad.color}}};
         frame.Add(quad.texture, quad.blend, quad.clip, corners, quad.opaque);
     }
-    frame.Stamp([](TextureId) { return std::uint64_t(1); });
+    frame.Stamp(versionOf);
     return frame;
 }
 
@@ -209,6 +213,71 @@ TEST(FrameDiff, ChangesAtBothEndsOfALongFrameLeaveTheMiddleAlone) {
     // Past the limit of edits, the middle is damaged whole, which is never wrong.
     const DamageArea coarse = Damage(Frame(many), Frame(changed), {.mostEdits = 1});
     EXPECT_GT(coarse.area(), 700 * 1000);
+}
+
+TEST(FrameDiff, AFrameCountedOffAgainstTheLastIsSameOnlyWhenItIsAndOtherwiseRecordsWhatItWouldAnew) {
+    // The last frame starts with a picture over the whole screen, as a page over the town does.
+    std::vector<Quad> last = Rows();
+    last[2].texture = 7;
+    last.insert(last.begin(), Quad{{0, 0, kWidth, kHeight}, {0, 0, 0, 255}, 3, std::nullopt, Blend::Normal, true});
+    const auto uploaded = [](TextureId id) { return std::uint64_t(id == 7 ? 2 : 1); };
+    const auto unchanged = [](TextureId) { return std::uint64_t(1); };
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<Quad>&)> change;
+        bool same;
+        std::function<std::uint64_t(TextureId)> versionOf;
+    };
+    const Case cases[] = {
+        {"unchanged", [](std::vector<Quad>&) {}, true, unchanged},
+        {"something moving beneath the page",
+         [](auto& q) {
+             q.insert(q.begin(), Quad{{5, 5, 9, 9}});
+         },
+         true, unchanged},
+        {"a quad that covers no pixel",
+         [](auto& q) {
+             q.insert(q.begin() + 4, Quad{{50, 50, 0, 9}});
+         },
+         true, unchanged},
+        {"a tint", [](auto& q) { q[5].color.g = 9; }, false, unchanged},
+        {"one quad fewer", [](auto& q) { q.pop_back(); }, false, unchanged},
+        {"one quad more",
+         [](auto& q) {
+             q.push_back(Quad{{1, 1, 2, 2}});
+         },
+         false, unchanged},
+        {"the page gone", [](auto& q) { q.erase(q.begin()); }, false, unchanged},
+        {"another blend", [](auto& q) { q[4].blend = Blend::Additive; }, false, unchanged},
+        {"another clip",
+         [](auto& q) {
+             q[9].clip = PixelRect{0, 0, 500, 1280};
+         },
+         false, unchanged},
+        {"a run of one texture broken in two", [](auto& q) { q[6].texture = 8; }, false, unchanged},
+        {"a texture said to be opaque", [](auto& q) { q[5].opaque = true; }, false, unchanged},
+        {"a texture uploaded into", [](std::vector<Quad>&) {}, false, uploaded},
+    };
+    const FrameRecord before = Frame(last);
+    for (const Case& test : cases) {
+        std::vector<Quad> now = last;
+        test.change(now);
+        const FrameRecord followed = Frame(now, &before, test.versionOf), anew = Frame(now, nullptr, test.versionOf);
+        EXPECT_EQ(followed.sameAsLast(), test.same) << test.name;
+        if (test.same) {
+            EXPECT_TRUE(Damage(before, anew).empty()) << test.name;
+            continue;
+        }
+        ASSERT_EQ(followed.quads().size(), anew.quads().size()) << test.name;
+        EXPECT_EQ(std::memcmp(followed.quads().data(), anew.quads().data(), anew.quads().size() * sizeof(RecordedQuad)),
+                  0)
+            << test.name;
+        EXPECT_TRUE(std::ranges::equal(followed.states(), anew.states(), [](const DrawState& a, const DrawState& b) {
+            return a.texture == b.texture && a.version == b.version && a.blend == b.blend && a.clip == b.clip &&
+                   a.clear == b.clear;
+        })) << test.name;
+        EXPECT_EQ(followed.coveredPixels(), anew.coveredPixels()) << test.name;
+    }
 }
 
 TEST(FrameDiff, OverlookingTintsHidesAFadeAndNothingElse) {

@@ -1,5 +1,9 @@
 #include "engine/draw/Canvas.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "engine/scene/World.h"
 #include "engine/ui/Panel.h"
 #include "platform/Device.h"
@@ -49,6 +53,30 @@ void PlaceChildren(const GameObject& parent, const Placement& above, std::vector
     }
 }
 
+/// Orders the placements by depth, keeping the tree's order among equal depths as a stable sort does. A screen has
+/// only a few depths, so each placement goes straight to its depth's place.
+void SortByDepth(std::vector<Placement>& placements) {
+    constexpr std::size_t kMostDepths = 16;
+    if (std::ranges::is_sorted(placements, {}, &Placement::depth)) return;
+    std::vector<int> depths;
+    for (const Placement& placement : placements) {
+        if (std::ranges::find(depths, placement.depth) != depths.end()) continue;
+        if (depths.size() == kMostDepths) {
+            std::ranges::stable_sort(placements, {}, &Placement::depth);
+            return;
+        }
+        depths.push_back(placement.depth);
+    }
+    std::ranges::sort(depths);
+    const auto rank = [&depths](int depth) { return std::size_t(std::ranges::find(depths, depth) - depths.begin()); };
+    std::array<std::size_t, kMostDepths + 1> next{};
+    for (const Placement& placement : placements) ++next[rank(placement.depth) + 1];
+    for (std::size_t index = 1; index < next.size(); ++index) next[index] += next[index - 1];
+    std::vector<Placement> sorted(placements.size());
+    for (const Placement& placement : placements) sorted[next[rank(placement.depth)]++] = placement;
+    placements = std::move(sorted);
+}
+
 }  // namespace
 
 std::vector<Placement> PlaceTree(World& world) {
@@ -58,15 +86,30 @@ std::vector<Placement> PlaceTree(World& world) {
     placements.reserve(lastCount);
     PlaceChildren(world.root(), {}, placements);
     lastCount = placements.size();
-    std::ranges::stable_sort(placements, {}, &Placement::depth);
+    SortByDepth(placements);
     return placements;
 }
 
-void DrawTree(World& world) {
+namespace {
+
+/// How often the walk goes through what lies beneath a screen that covers everything, which it otherwise passes over:
+/// often enough for the pictures there to stay loaded, and to be asked for soon after they appear.
+constexpr int kFramesBetweenWholeWalks = 15;
+
+/// What the last frame found of the object whose drawing covered the whole frame, the last one to.
+struct Covering {
+    /// Only ever compared, never followed: it may be gone.
+    const GameObject* object = nullptr;
+    int framesSinceWholeWalk = 0;
+};
+
+/// Draws the placements from `first` on, and tells which was the last whose drawing covered the whole frame.
+const GameObject* DrawFrom(World& world, const std::vector<Placement>& placements, std::size_t first) {
     constexpr std::size_t kAhead = 2, kComponentBytes = 256;
     Canvas canvas(world);
-    const std::vector<Placement> placements = PlaceTree(world);
-    for (std::size_t index = 0; index < placements.size(); ++index) {
+    const platform::Renderer& renderer = canvas.renderer();
+    const GameObject* cover = nullptr;
+    for (std::size_t index = first; index < placements.size(); ++index) {
         if (index + kAhead < placements.size()) {
             for (const auto& component : placements[index + kAhead].object->components()) {
                 Prefetch(component.get(), kComponentBytes);
@@ -74,6 +117,7 @@ void DrawTree(World& world) {
         }
         const Placement& placement = placements[index];
         if (placement.tint.a <= 0 || !placement.object->widget()) continue;
+        const int covers = renderer.Covers();
         for (const auto& component : placement.object->components()) {
             Widget* widget = component->AsWidget();
             if (!widget || !widget->enabled() || widget->color.a <= 0) continue;
@@ -82,17 +126,65 @@ void DrawTree(World& world) {
             canvas.tint = placement.tint;
             widget->Draw(canvas);
         }
+        // Only what the renderer was given can be seen to cover anything.
+        canvas.Flush();
+        if (renderer.Covers() != covers) cover = placement.object;
     }
     canvas.Flush();
+    return cover;
 }
 
+}  // namespace
+
+// Most screens lie over others, which go on moving unseen beneath them, and whatever the renderer is given before
+// the quad that covers the whole frame, it forgets. So a frame starts where the last one was covered, and when
+// nothing covers it from there on after all, it is drawn again from the back. Drawing has no effect on what is drawn
+// after it, but for keeping its pictures loaded, which every few frames a walk of everything sees to.
+void DrawTree(World& world) {
+    const std::vector<Placement> placements = PlaceTree(world);
+    Covering& covering = world.Slot<Covering>();
+    std::size_t first = 0;
+    if (covering.object && ++covering.framesSinceWholeWalk < kFramesBetweenWholeWalks) {
+        const auto found = std::ranges::find(placements, covering.object, &Placement::object);
+        if (found != placements.end()) first = std::size_t(found - placements.begin());
+    }
+    if (first == 0) covering.framesSinceWholeWalk = 0;
+    covering.object = DrawFrom(world, placements, first);
+    if (first > 0 && !covering.object) {
+        world.device().renderer.RestartFrame();
+        covering.object = DrawFrom(world, placements, 0);
+        covering.framesSinceWholeWalk = 0;
+    }
+}
+
+namespace {
+
+/// The vertices gathered for the renderer.
+struct CanvasVertices {
+    std::vector<platform::Vertex> vertices;
+};
+
+}  // namespace
+
 Canvas::Canvas(World& world)
-    : resources_(world.resources()), renderer_(world.device().renderer), pixelScale_(renderer_.PixelScale()) {}
+    : resources_(world.resources()),
+      renderer_(world.device().renderer),
+      pixelScale_(renderer_.PixelScale()),
+      vertices_(world.Slot<CanvasVertices>().vertices) {
+    vertices_.clear();
+}
 
 Vec2 Canvas::Snapped(Vec2 point) const {
     const Vec2 pixel = ToDevice(transform * point) * pixelScale_;
     const Vec2 error = Vec2{std::round(pixel.x) - pixel.x, pixel.y - std::round(pixel.y)} / pixelScale_;
-    return point + transform.Inverse().Direction(error);
+    // Compared by their bits, so that the inverse is always the one that this transform gives.
+    static_assert(sizeof(Transform) == 6 * sizeof(float));
+    if (!inverted_ || std::memcmp(&invertedFrom_, &transform, sizeof(Transform)) != 0) {
+        inverted_ = true;
+        invertedFrom_ = transform;
+        inverse_ = transform.Inverse();
+    }
+    return point + inverse_.Direction(error);
 }
 
 void Canvas::Use(const Picture& picture, float scale, bool additive) {

@@ -62,7 +62,11 @@ private:
     Rect clip_ = kScreenRect;
     platform::TextureId texture_ = platform::kNoTexture;
     bool additive_ = false;
-    std::vector<platform::Vertex> vertices_;
+    /// The world's, kept from frame to frame so that it has room enough from the start.
+    std::vector<platform::Vertex>& vertices_;
+    /// The inverse of the transform it was made from, which the letters of a text all snap by.
+    mutable Transform invertedFrom_, inverse_;
+    mutable bool inverted_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,16 @@ namespace {
 
 constexpr float kReleaseSeconds = 0.15f;
 
+/// std::lround for the samples' range, without the call: halves go away from zero.
+int RoundedSample(float value) {
+    int whole = int(value);
+    // Exact, as both are of the same size or the difference is a fraction with fewer bits.
+    const float rest = value - float(whole);
+    if (rest >= 0.5f) ++whole;
+    if (rest <= -0.5f) --whole;
+    return whole;
+}
+
 }  // namespace
 
 Limiter::Limiter(int sampleRate, int channels, float ceiling)
@@ -32,7 +42,7 @@ void Limiter::Process(int16_t* samples, int frames, float gain) {
         }
         peak /= kScale;
         const float needed = peak > mCeiling ? mCeiling / peak : 1.0f;
-        mNeeded[std::size_t(mAt % kSpan)] = needed;
+        mNeeded[mSlot] = needed;
         if (needed <= mLowest) {
             mLowest = needed;
             mLowestAt = mAt;
@@ -47,7 +57,7 @@ void Limiter::Process(int16_t* samples, int frames, float gain) {
             }
         }
         mEnvelope = std::min(mLowest, 1 - (1 - mEnvelope) * mRelease);
-        float& oldest = mEnvelopes[std::size_t(mAt % kSpan)];
+        float& oldest = mEnvelopes[mSlot];
         mEnvelopeSum += mEnvelope - oldest;
         oldest = mEnvelope;
         const float applied = float(mEnvelopeSum / kSpan);
@@ -56,9 +66,10 @@ void Limiter::Process(int16_t* samples, int frames, float gain) {
         for (std::size_t channel = 0; channel < channels; ++channel) {
             const float out = std::clamp(delayed[channel] * applied, -mCeiling, mCeiling);
             delayed[channel] = float(frame[channel]) * gain / kScale;
-            frame[channel] = int16_t(std::lround(out * kScale));
+            frame[channel] = int16_t(RoundedSample(out * kScale));
         }
         ++mAt;
+        mSlot = mSlot + 1 == std::size_t(kSpan) ? 0 : mSlot + 1;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,8 +32,9 @@ private:
     double mEnvelopeSum = kLookahead + 1;
     /// The last kLookahead input frames, which are still to come out.
     std::vector<float> mDelayed;
-    /// Frames so far.
+    /// Frames so far, and where the latest one goes in the rings of kLookahead + 1.
     uint64_t mAt = kLookahead;
+    std::size_t mSlot = kLookahead;
     /// The lowest of mNeeded, and the frame that asked for it.
     float mLowest = 1;
     uint64_t mLowestAt = 0;

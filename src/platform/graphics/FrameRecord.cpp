@@ -56,6 +56,20 @@ std::vector<std::uint64_t> HashQuads(const FrameRecord& record, std::size_t firs
     return hashes;
 }
 
+/// Whether four corners hold the same bytes, compared in line: most quads of a frame are compared so.
+bool SameCorners(const Vertex* a, const Vertex* b) {
+    constexpr std::size_t kWords = 4 * sizeof(Vertex) / sizeof(std::uint64_t);
+    static_assert(kWords * sizeof(std::uint64_t) == 4 * sizeof(Vertex));
+    std::uint64_t differs = 0;
+    for (std::size_t word = 0; word < kWords; ++word) {
+        std::uint64_t x, y;
+        std::memcpy(&x, reinterpret_cast<const char*>(a) + word * sizeof(x), sizeof(x));
+        std::memcpy(&y, reinterpret_cast<const char*>(b) + word * sizeof(y), sizeof(y));
+        differs |= x ^ y;
+    }
+    return differs == 0;
+}
+
 bool SameState(const DrawState& a, const DrawState& b) {
     return a.texture == b.texture && a.version == b.version && a.blend == b.blend && a.clip == b.clip;
 }
@@ -232,19 +246,69 @@ PixelRect ClipPixels(const Rect& clip, float scale, int width, int height) {
     return {pixel(clip.x, width), pixel(clip.y, height), pixel(clip.x + clip.w, width), pixel(clip.y + clip.h, height)};
 }
 
-void FrameRecord::Begin(int width, int height, float scale) {
+void FrameRecord::Begin(int width, int height, float scale, const FrameRecord* last) {
     mWidth = width;
     mHeight = height;
     mScale = scale;
     mStates.clear();
     mQuads.clear();
+    mOpaque.clear();
+    mCovered = 0;
+    mCovers = 0;
+    // A frame of another size draws every quad elsewhere.
+    mLast = last && last != this && last->frame() == frame() && last->scale() == scale ? last : nullptr;
+    mFollowing = mLast != nullptr;
+    mFollowedQuads = mFollowedStates = 0;
+    mSameAsLast = false;
+}
+
+bool FrameRecord::Follows(TextureId texture, Blend blend, const std::optional<PixelRect>& clip, const Vertex* corners,
+                          bool opaque) {
+    const FrameRecord& last = *mLast;
+    if (mFollowedQuads == last.mQuads.size()) return false;
+    const RecordedQuad& quad = last.mQuads[mFollowedQuads];
+    // Equal corners in an equal state and frame have equal bounds, and hide the same.
+    if (!SameCorners(quad.corners.data(), corners) || last.mOpaque[mFollowedQuads] != opaque) {
+        return false;
+    }
+    // The state that recording it would give it: the one before, or a new one.
+    const auto sameKind = [&](const DrawState& state) {
+        return state.texture == texture && state.blend == blend && state.clip == clip;
+    };
+    std::size_t state = mFollowedStates;
+    if (mFollowedStates > 0 && sameKind(last.mStates[mFollowedStates - 1])) {
+        state = mFollowedStates - 1;
+    } else if (mFollowedStates == last.mStates.size() || !sameKind(last.mStates[mFollowedStates])) {
+        return false;
+    }
+    if (quad.state != state) return false;
+    mFollowedStates = std::max(mFollowedStates, state + 1);
+    ++mFollowedQuads;
+    // Only the first quad of a record can have decided every pixel, so nothing before it is forgotten.
+    if (quad.hides == frame()) ++mCovers;
+    return true;
+}
+
+void FrameRecord::TakeFollowed() {
+    const FrameRecord& last = *mLast;
+    mQuads.assign(last.mQuads.begin(), last.mQuads.begin() + std::ptrdiff_t(mFollowedQuads));
+    mOpaque.assign(last.mOpaque.begin(), last.mOpaque.begin() + std::ptrdiff_t(mFollowedQuads));
+    mStates.clear();
+    // As they were recorded, before the last frame was stamped.
+    for (std::size_t index = 0; index < mFollowedStates; ++index) {
+        const DrawState& state = last.mStates[index];
+        mStates.push_back({state.texture, 0, state.blend, state.clip});
+    }
+    mFollowing = false;
 }
 
 void FrameRecord::Add(TextureId texture, Blend blend, std::optional<PixelRect> clip, std::span<const Vertex> vertices,
                       bool opaque) {
+    static_assert(sizeof(std::array<Vertex, 4>) == 4 * sizeof(Vertex));
     const PixelRect visible = clip ? clip->Intersection(frame()) : frame();
     if (visible.empty()) return;
     for (std::size_t first = 0; first + 4 <= vertices.size(); first += 4) {
+        if (mFollowing && Follows(texture, blend, clip, &vertices[first], opaque)) continue;
         RecordedQuad quad{0, {vertices[first], vertices[first + 1], vertices[first + 2], vertices[first + 3]}};
         float left = std::numeric_limits<float>::infinity(), top = left, right = -left, bottom = -left;
         bool finite = true;
@@ -274,22 +338,41 @@ void FrameRecord::Add(TextureId texture, Blend blend, std::optional<PixelRect> c
         // Nothing drawn before a quad that decides every pixel of the frame can show, so it is forgotten: a screen
         // that covers another draws the same frame however the one beneath it moves.
         if (quad.hides == frame()) {
+            ++mCovers;
             mQuads.clear();
             mStates.clear();
+            mOpaque.clear();
+            // The last frame may well have started with it too.
+            mFollowing = mLast != nullptr;
+            mFollowedQuads = mFollowedStates = 0;
+            if (mFollowing && Follows(texture, blend, clip, &vertices[first], opaque)) continue;
         }
+        if (mFollowing) TakeFollowed();
         const DrawState state{texture, 0, blend, clip};
         if (mStates.empty() || !SameState(mStates.back(), state)) mStates.push_back(state);
         quad.state = std::uint32_t(mStates.size() - 1);
         mQuads.push_back(quad);
+        mOpaque.push_back(opaque);
     }
 }
 
 void FrameRecord::Stamp(const std::function<std::uint64_t(TextureId)>& versionOf,
                         const std::function<std::shared_ptr<const ClearMap>(TextureId)>& clearOf) {
+    if (mFollowing) {
+        const FrameRecord& last = *mLast;
+        mSameAsLast = mFollowedQuads == last.mQuads.size() && mFollowedStates == last.mStates.size() &&
+                      std::ranges::all_of(last.mStates, [&](const DrawState& state) {
+                          return versionOf(state.texture) == state.version &&
+                                 (clearOf ? clearOf(state.texture) : nullptr) == state.clear;
+                      });
+        if (mSameAsLast) return;
+        TakeFollowed();
+    }
     for (DrawState& state : mStates) {
         state.version = versionOf(state.texture);
         state.clear = clearOf ? clearOf(state.texture) : nullptr;
     }
+    for (const RecordedQuad& quad : mQuads) mCovered += quad.bounds.area();
 }
 
 DamageArea::DamageArea(PixelRect frame, DamageGrid grid, std::size_t mostRectangles)

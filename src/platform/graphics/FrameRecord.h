@@ -59,7 +59,11 @@ struct RecordedQuad {
 class FrameRecord {
 public:
     /// Starts a new frame of this many device pixels, `scale` of them to one layout pixel.
-    void Begin(int width, int height, float scale);
+    ///
+    /// `last`, when given, is the frame drawn before, which must be left alone until this one is stamped. Most frames
+    /// draw what the last one drew, so while this one adds the same quads in the same states it only counts them off
+    /// against that one, which costs far less than recording them anew.
+    void Begin(int width, int height, float scale, const FrameRecord* last = nullptr);
     /// Quads that can cover no pixel are left out, as they draw nothing. `opaque` says that every pixel of the
     /// texture is.
     void Add(TextureId texture, Blend blend, std::optional<PixelRect> clip, std::span<const Vertex> vertices,
@@ -67,18 +71,41 @@ public:
     /// Sets what every texture holds, once the frame is complete, and where it is clear when that is known.
     void Stamp(const std::function<std::uint64_t(TextureId)>& versionOf,
                const std::function<std::shared_ptr<const ClearMap>(TextureId)>& clearOf = {});
+    /// Once stamped: whether this frame draws exactly what the frame given to Begin drew, textures' contents too.
+    /// Such a record holds nothing itself: the last one stands for it.
+    bool sameAsLast() const { return mSameAsLast; }
 
     const std::vector<DrawState>& states() const { return mStates; }
     const std::vector<RecordedQuad>& quads() const { return mQuads; }
     const DrawState& StateOf(const RecordedQuad& quad) const { return mStates[quad.state]; }
     PixelRect frame() const { return {0, 0, mWidth, mHeight}; }
     float scale() const { return mScale; }
+    /// Once stamped: the device pixels that the quads may cover, summed, where two overlap twice.
+    std::int64_t coveredPixels() const { return mCovered; }
+    /// The quads added so far that decided every pixel of the frame, so that what came before them was forgotten.
+    int covers() const { return mCovers; }
 
 private:
+    /// While every quad so far equals the last frame's, whether this one does too; it is then counted off.
+    bool Follows(TextureId texture, Blend blend, const std::optional<PixelRect>& clip, const Vertex* corners,
+                 bool opaque);
+    /// Copies what was counted off the last frame, to record the rest anew.
+    void TakeFollowed();
+
     int mWidth = 0, mHeight = 0;
     float mScale = 1;
     std::vector<DrawState> mStates;
     std::vector<RecordedQuad> mQuads;
+    /// For each quad, whether its texture was said to be opaque.
+    std::vector<bool> mOpaque;
+    std::int64_t mCovered = 0;
+    int mCovers = 0;
+
+    const FrameRecord* mLast = nullptr;
+    /// Whether the quads added so far are the first ones of the last frame, of which these many quads and states.
+    bool mFollowing = false;
+    std::size_t mFollowedQuads = 0, mFollowedStates = 0;
+    bool mSameAsLast = false;
 };
 
 /// Cells of a grid over a frame, to draw again whole: a rasteriser that works tile by tile draws a tile that it draws

@@ -320,6 +320,7 @@ void SdlRenderer::TakePictures(std::size_t pixels) {
 void SdlRenderer::AddTexture(TextureId id, Texture texture) {
     texture.version = ++mUploads;
     mTextures[id] = std::move(texture);
+    mFoundId = kNoTexture, mFound = nullptr;
 }
 
 // A band at a time, so that clearing a page needs no buffer of the page's size.
@@ -351,6 +352,7 @@ void SdlRenderer::FreeTexture(TextureId texture) {
     // The frame being recorded may still draw it.
     if (mInFrame) mFreed.insert_or_assign(texture, std::move(found->second));
     mTextures.erase(found);
+    mFoundId = kNoTexture, mFound = nullptr;
 }
 
 void SdlRenderer::Touched(TextureId id) {
@@ -358,9 +360,12 @@ void SdlRenderer::Touched(TextureId id) {
 }
 
 const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
-    if (const auto found = mTextures.find(id); found != mTextures.end()) return &found->second;
-    if (const auto found = mFreed.find(id); found != mFreed.end()) return &found->second;
-    return nullptr;
+    // A frame asks for the same texture many times in a row.
+    if (id == mFoundId) return mFound;
+    mFoundId = id;
+    if (const auto found = mTextures.find(id); found != mTextures.end()) return mFound = &found->second;
+    if (const auto found = mFreed.find(id); found != mFreed.end()) return mFound = &found->second;
+    return mFound = nullptr;
 }
 
 GlyphImage SdlRenderer::Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) {
@@ -470,9 +475,15 @@ void SdlRenderer::BeginFrame() {
     TakePictures(kUploadPixelsPerFrame);
     TakeGlyphs(false);
     FitToWindow();
-    mFrame.Begin(mLetterbox.width, mLetterbox.height, mLetterbox.scale);
+    mFrame.Begin(mLetterbox.width, mLetterbox.height, mLetterbox.scale, &mLastFrame);
     mClip.reset();
     mInFrame = true;
+}
+
+void SdlRenderer::RestartFrame() {
+    if (!mInFrame) return;
+    mFrame.Begin(mLetterbox.width, mLetterbox.height, mLetterbox.scale, &mLastFrame);
+    mClip.reset();
 }
 
 void SdlRenderer::DrawQuads(TextureId id, std::span<const Vertex> vertices, Blend blend) {
@@ -501,15 +512,19 @@ void SdlRenderer::EndFrame() {
             const Texture* texture = Find(id);
             return texture ? std::shared_ptr<const ClearMap>(texture->clear) : nullptr;
         });
-    for (const RecordedQuad& quad : mFrame.quads()) mCounts.pixelsFilledWhole += quad.bounds.area();
+    // A frame that draws what the last one drew records nothing of its own, and the last one's record stands for it.
+    const bool same = mFrame.sameAsLast();
+    if (same) std::swap(mFrame, mLastFrame);
+    mCounts.pixelsFilledWhole += std::uint64_t(mFrame.coveredPixels());
     if (mRedraw == Redraw::Whole) {
         // The reference for the others.
         DrawStraight();
     } else {
-        DrawChanges();
+        DrawChanges(same);
     }
     std::swap(mFrame, mLastFrame);
     mFreed.clear();
+    mFoundId = kNoTexture, mFound = nullptr;
 }
 
 void SdlRenderer::DrawStraight() {
@@ -530,24 +545,23 @@ void SdlRenderer::DrawStraight() {
     Show();
 }
 
-void SdlRenderer::DrawChanges() {
+void SdlRenderer::DrawChanges(bool same) {
     const bool overShown = DrawsOverShown();
     if (!overShown) KeepFrame();
     const PixelRect whole = mFrame.frame();
-    DamageArea damage(whole);
+    std::vector<PixelRect> areas;
     if (mWholeNext.exchange(false)) {
-        damage.Add(whole);
-    } else {
+        areas = {whole};
+    } else if (!same) {
         // Damage is gathered in cells of a grid over the window, as a few rectangles are drawn faster than many: a
         // finer grid fills less but costs more to gather.
-        damage = Damage(mLastFrame, mFrame,
-                        {.overlookTints = mOverlookTints,
-                         .mostRectangles = kMostDamageRectangles,
-                         .grid = {kDamageCell, -mLetterbox.x, -mLetterbox.y},
-                         .wholePast = kMostKeptShare});
+        const DamageArea damage = Damage(mLastFrame, mFrame,
+                                         {.overlookTints = mOverlookTints,
+                                          .mostRectangles = kMostDamageRectangles,
+                                          .grid = {kDamageCell, -mLetterbox.x, -mLetterbox.y},
+                                          .wholePast = kMostKeptShare});
+        if (damage.markedPixels() > 0) areas = damage.rectangles();
     }
-    // Most frames equal the last one, and have nothing to gather.
-    std::vector<PixelRect> areas = damage.empty() ? std::vector<PixelRect>{} : damage.rectangles();
     // Past this share of the frame, drawing it whole costs less than drawing rectangle after rectangle, each over
     // what the others share, and, unless the window keeps its frames, putting the last one back and reading the
     // changes into it.

@@ -54,6 +54,8 @@ public:
     void DrawQuads(TextureId texture, std::span<const Vertex> vertices, Blend blend = Blend::Normal) override;
     void SetClip(std::optional<Rect> clip) override;
     void EndFrame() override;
+    int Covers() const override { return mInFrame ? mFrame.covers() : 0; }
+    void RestartFrame() override;
 
     float PixelScale() const override;
     bool SavePng(const std::filesystem::path& file) override;
@@ -168,8 +170,9 @@ private:
     const Texture* Find(TextureId id) const;
     /// Draws the frame whole into the window, past the kept picture.
     void DrawStraight();
-    /// Draws where the frame differs from the last over the kept picture, or whole when that costs less.
-    void DrawChanges();
+    /// Draws where the frame differs from the last over the kept picture, or whole when that costs less; `same` says
+    /// that it draws what the last one drew.
+    void DrawChanges(bool same);
     /// Whether the window holds the last frame for the next to be drawn over, so that no copy of it is kept.
     bool DrawsOverShown() const { return !mOwnCopy && mWindow->keepsShownFrame(); }
     /// Draws where the frame differs from the last over what the window still holds of it.
@@ -216,6 +219,9 @@ private:
     /// Freed while a frame was being recorded, so kept until it is drawn.
     std::unordered_map<TextureId, Texture> mFreed;
     TextureId mLastTexture = kNoTexture;
+    /// What Find found last, until a texture is added or freed.
+    mutable TextureId mFoundId = kNoTexture;
+    mutable const Texture* mFound = nullptr;
     std::uint64_t mUploads = 0;
 
     std::unordered_map<std::uint64_t, GlyphImage> mGlyphs;
