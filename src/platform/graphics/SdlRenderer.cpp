@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/graphics/Coverage.h"
+#include "platform/graphics/Overdraw.h"
 
 namespace platform {
 namespace {
@@ -637,9 +638,13 @@ std::uint64_t SdlRenderer::Replay(const FrameRecord& frame, std::span<const Pixe
         SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
         SDL_RenderFillRect(mRenderer, &black);
-        for (const RecordedQuad& quad : frame.quads()) {
+        // What a later quad paints over costs a software rasteriser as much as anything else.
+        const std::vector<bool> hidden =
+            mDrawCovered ? std::vector<bool>(frame.quads().size()) : CoveredQuads(frame, area);
+        for (std::size_t index = 0; index < frame.quads().size(); ++index) {
+            const RecordedQuad& quad = frame.quads()[index];
             const PixelRect covered = quad.bounds.Intersection(area);
-            if (covered.empty()) continue;
+            if (covered.empty() || hidden[index]) continue;
             filled += covered.area();
             const DrawState& state = frame.StateOf(quad);
             mGatherClip = state.clip ? state.clip->Intersection(area) : area;

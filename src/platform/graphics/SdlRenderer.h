@@ -63,6 +63,8 @@ public:
     void RedrawWhole() override { mWholeNext = true; }
     /// For tests that prove a hidden change is caught: while on, frames are compared without their quads' colours.
     void OverlookTints(bool overlook) { mOverlookTints = overlook; }
+    /// For tests that prove leaving out what is painted over changes nothing: while on, every quad is drawn.
+    void DrawCovered(bool draw) { mDrawCovered = draw; }
     /// For tests of a window that does not keep what it shows: while on, the renderer keeps a copy of each frame of
     /// its own and puts it back before drawing the next, whatever the window promises.
     void KeepOwnCopy(bool own) {
@@ -229,6 +231,7 @@ private:
     Redraw mRedraw = Redraw::Changes;
     DrawCounts mCounts;
     bool mOverlookTints = false;
+    bool mDrawCovered = false;
     bool mOwnCopy = false;
     bool mInFrame = false;
     /// Set from SDL's event watch, on whatever thread reports the loss of what was drawn.
