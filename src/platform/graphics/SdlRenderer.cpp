@@ -754,9 +754,12 @@ void SdlRenderer::Gather(SDL_Texture* texture, std::span<const Vertex> vertices,
 
     // Draw calls are dear, so a quad joins the last run of its kind unless a run drawn after that one touches one of
     // its pixels: quads that share no pixel may be drawn in either order, and every pixel still sees its quads in the
-    // frame's order.
+    // frame's order. A quad that starts a run starts it just after the last run that touches it, rather than at the
+    // end: a cell's own picture then leaves the runs of the frames, letters and bars over the cells before it free for
+    // its own to join, and a grid of monsters is drawn in a run for each picture and one for each thing they share.
     constexpr std::size_t kRunsLookedBack = 48;
     Run* joined = nullptr;
+    std::size_t place = mRunCount;
     for (std::size_t back = 0; back < std::min(mRunCount, kRunsLookedBack); ++back) {
         Run& run = mRuns[mRunCount - 1 - back];
         if (run.texture == texture && run.blend == mode && run.clip == mGatherClip) {
@@ -767,10 +770,16 @@ void SdlRenderer::Gather(SDL_Texture* texture, std::span<const Vertex> vertices,
             std::ranges::any_of(run.touched, [&](const PixelRect& other) { return overlaps(other, touched); })) {
             break;
         }
+        place = mRunCount - 1 - back;
     }
     if (!joined) {
         if (mRunCount == mRuns.size()) mRuns.emplace_back();
-        joined = &mRuns[mRunCount++];
+        // The spare run after the last one moves to its place.
+        const auto first = mRuns.begin();
+        std::rotate(first + std::ptrdiff_t(place), first + std::ptrdiff_t(mRunCount),
+                    first + std::ptrdiff_t(mRunCount) + 1);
+        ++mRunCount;
+        joined = &mRuns[place];
         joined->texture = texture;
         joined->blend = mode;
         joined->clip = mGatherClip;
