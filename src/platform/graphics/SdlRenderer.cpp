@@ -71,6 +71,15 @@ bool IsWholeUprightPicture(std::span<const Vertex> quad) {
            quad[0].y == quad[1].y && quad[0].x == quad[3].x && quad[0].color == quad[2].color;
 }
 
+/// Quads of a run whose bounds are held together, so that a quad that lies apart from them is not held against each.
+constexpr std::size_t kQuadsInGroup = 16;
+
+/// As `!a.Intersection(b).empty()`, but inline, as it is asked of many rectangles for every quad gathered.
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
 void Upload(SDL_Texture* texture, const Image& image, int x, int y) {
     const SDL_Rect area{x, y, image.width, image.height};
     SDL_UpdateTexture(texture, &area, image.pixels.data(), image.width * sizeof(std::uint32_t));
@@ -750,7 +759,6 @@ void SdlRenderer::Gather(SDL_Texture* texture, std::span<const Vertex> vertices,
     const PixelRect touched =
         PixelRect{whole(left, floorf) - 1, whole(top, floorf) - 1, whole(right, ceilf) + 1, whole(bottom, ceilf) + 1}
             .Intersection(inside);
-    const auto overlaps = [](const PixelRect& a, const PixelRect& b) { return !a.Intersection(b).empty(); };
 
     // Draw calls are dear, so a quad joins the last run of its kind unless a run drawn after that one touches one of
     // its pixels: quads that share no pixel may be drawn in either order, and every pixel still sees its quads in the
@@ -766,10 +774,7 @@ void SdlRenderer::Gather(SDL_Texture* texture, std::span<const Vertex> vertices,
             joined = &run;
             break;
         }
-        if (overlaps(run.hull, touched) &&
-            std::ranges::any_of(run.touched, [&](const PixelRect& other) { return overlaps(other, touched); })) {
-            break;
-        }
+        if (Overlap(run.hull, touched) && Touches(run, touched)) break;
         place = mRunCount - 1 - back;
     }
     if (!joined) {
@@ -786,8 +791,21 @@ void SdlRenderer::Gather(SDL_Texture* texture, std::span<const Vertex> vertices,
         joined->hull = {};
     }
     joined->vertices.insert(joined->vertices.end(), mQuad.begin(), mQuad.end());
+    if (joined->touched.size() % kQuadsInGroup == 0) joined->groups.emplace_back();
+    joined->groups.back() = joined->groups.back().Hull(touched);
     joined->touched.push_back(touched);
     joined->hull = joined->hull.Hull(touched);
+}
+
+bool SdlRenderer::Touches(const Run& run, const PixelRect& area) {
+    // Quads that follow each other mostly lie near each other, so a group's bounds hold little more than theirs.
+    for (std::size_t group = 0; group < run.groups.size(); ++group) {
+        if (!Overlap(run.groups[group], area)) continue;
+        const auto first = run.touched.begin() + std::ptrdiff_t(group * kQuadsInGroup);
+        const auto last = group + 1 < run.groups.size() ? first + kQuadsInGroup : run.touched.end();
+        if (std::any_of(first, last, [&](const PixelRect& other) { return Overlap(other, area); })) return true;
+    }
+    return false;
 }
 
 void SdlRenderer::Flush() {
@@ -806,6 +824,7 @@ void SdlRenderer::Flush() {
                            indexCount);
         run.vertices.clear();
         run.touched.clear();
+        run.groups.clear();
     }
     mRunCount = 0;
 }

@@ -256,10 +256,13 @@ private:
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
         std::optional<PixelRect> clip;
         std::vector<SDL_Vertex> vertices;
-        /// The pixels that each quad may touch, and all of them.
+        /// The pixels that each quad may touch, those of each few quads in turn, and all of them.
         std::vector<PixelRect> touched;
+        std::vector<PixelRect> groups;
         PixelRect hull;
     };
+    /// Whether a quad of the run may touch a pixel of `area`.
+    static bool Touches(const Run& run, const PixelRect& area);
     /// The first `mRunCount` are waiting to be drawn; the others keep their room for later frames.
     std::vector<Run> mRuns;
     std::size_t mRunCount = 0;
