@@ -765,18 +765,25 @@ void SdlRenderer::Gather(SDL_Texture* texture, std::span<const Vertex> vertices,
     // frame's order. A quad that starts a run starts it just after the last run that touches it, rather than at the
     // end: a cell's own picture then leaves the runs of the frames, letters and bars over the cells before it free for
     // its own to join, and a grid of monsters is drawn in a run for each picture and one for each thing they share.
+    // Where no run looked at touches it, it starts at the end as before: a run put far back would stand behind many
+    // that the quads of its kind to come might touch.
     constexpr std::size_t kRunsLookedBack = 48;
     Run* joined = nullptr;
     std::size_t place = mRunCount;
+    bool touchedBy = false;
     for (std::size_t back = 0; back < std::min(mRunCount, kRunsLookedBack); ++back) {
         Run& run = mRuns[mRunCount - 1 - back];
         if (run.texture == texture && run.blend == mode && run.clip == mGatherClip) {
             joined = &run;
             break;
         }
-        if (Overlap(run.hull, touched) && Touches(run, touched)) break;
+        if (Overlap(run.hull, touched) && Touches(run, touched)) {
+            touchedBy = true;
+            break;
+        }
         place = mRunCount - 1 - back;
     }
+    if (!touchedBy) place = mRunCount;
     if (!joined) {
         if (mRunCount == mRuns.size()) mRuns.emplace_back();
         // The spare run after the last one moves to its place.
