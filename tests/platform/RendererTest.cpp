@@ -103,6 +103,27 @@ TEST_F(RendererTest, QuadsOfAKindDrawnApartStillMeetEachPixelInTheFramesOrder) {
     ExpectColor(frame.At(505, 5), 0, 100, 0);
 }
 
+TEST_F(RendererTest, ACellWhosePictureIsOfAKindOfItsOwnStillLiesBetweenItsBackAndFront) {
+    // As a grid of monsters is drawn: each cell's back and front are of a kind that every cell shares, and its
+    // picture, cut by a clip of its own, is of a kind that no other cell's is.
+    for (int cell = 0; cell < 6; ++cell) {
+        const float x = cell * 110.0f;
+        Draw({x, 100, 100, 100}, {200, 0, 0, 200});
+        renderer.SetClip(Rect{x + 10, 110, 80, 80});
+        Draw({x + 10, 110, 80, 80}, {0, 0, 200, 255});
+        renderer.SetClip(kScreen);
+        Draw({x + 5, 105, 90, 90}, {0, 200, 0, 128});
+        renderer.SetClip(std::nullopt);
+    }
+    const Image frame = Shoot();
+    for (int cell = 0; cell < 6; ++cell) {
+        const int x = cell * 110;
+        ExpectColor(frame.At(x + 2, 102), 157, 0, 0);
+        ExpectColor(frame.At(x + 7, 150), 78, 100, 0);
+        ExpectColor(frame.At(x + 50, 150), 0, 100, 100);
+    }
+}
+
 TEST_F(RendererTest, AClipHoldsUntilLiftedAndAnEmptyOneHidesEverything) {
     for (const Rect clip : {Rect{100, 200, 50, 60}, Rect{300, 300, 0, 10}, Rect{-50, 0, 20, 20}}) {
         renderer.SetClip(clip);

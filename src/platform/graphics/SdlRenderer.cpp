@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/graphics/Coverage.h"
+#include "platform/graphics/Overdraw.h"
 
 namespace platform {
 namespace {
@@ -71,6 +72,15 @@ Image PaddedWhite(const GlyphBitmap& bitmap) {
 bool IsWholeUprightPicture(std::span<const Vertex> quad) {
     return quad.size() == 4 && quad[0].u == 0 && quad[0].v == 0 && quad[2].u == 1 && quad[2].v == 1 &&
            quad[0].y == quad[1].y && quad[0].x == quad[3].x && quad[0].color == quad[2].color;
+}
+
+/// Quads of a run whose bounds are held together, so that a quad that lies apart from them is not held against each.
+constexpr std::size_t kQuadsInGroup = 16;
+
+/// As `!a.Intersection(b).empty()`, but inline, as it is asked of many rectangles for every quad gathered.
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
 }
 
 void Upload(SDL_Texture* texture, const Image& image, int x, int y) {
@@ -652,8 +662,10 @@ std::uint64_t SdlRenderer::Replay(const FrameRecord& frame, std::span<const Pixe
     for (const PixelRect& area : areas) {
         Flush();
         ClipNow(area);
-        // Nothing drawn before a quad that alone decides every pixel of the area shows, nor the black beneath.
-        std::size_t first = plainly ? 0 : quads.size();
+        // Nothing drawn before a quad that alone decides every pixel of the area shows, nor the black beneath; nor
+        // does what a later quad paints over, which costs a software rasteriser as much as anything else.
+        const bool leaveOut = !plainly && !mDrawCovered;
+        std::size_t first = leaveOut ? quads.size() : 0;
         while (first > 0 && quads[first - 1].hides.Intersection(area) != area) --first;
         if (first > 0) {
             --first;
@@ -663,9 +675,11 @@ std::uint64_t SdlRenderer::Replay(const FrameRecord& frame, std::span<const Pixe
             SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
             SDL_RenderFillRect(mRenderer, &black);
         }
-        for (const RecordedQuad& quad : std::span(quads).subspan(first)) {
+        const std::vector<bool> hidden = leaveOut ? CoveredQuads(frame, area) : std::vector<bool>(quads.size());
+        for (std::size_t index = first; index < quads.size(); ++index) {
+            const RecordedQuad& quad = quads[index];
             const PixelRect covered = quad.bounds.Intersection(area);
-            if (covered.empty()) continue;
+            if (covered.empty() || hidden[index]) continue;
             filled += covered.area();
             const DrawState& state = frame.StateOf(quad);
             mGatherClip = state.clip ? state.clip->Intersection(area) : area;
@@ -771,35 +785,60 @@ void SdlRenderer::Gather(SDL_Texture* texture, std::span<const Vertex> vertices,
     const PixelRect touched =
         PixelRect{whole(left, floorf) - 1, whole(top, floorf) - 1, whole(right, ceilf) + 1, whole(bottom, ceilf) + 1}
             .Intersection(inside);
-    const auto overlaps = [](const PixelRect& a, const PixelRect& b) { return !a.Intersection(b).empty(); };
 
     // Draw calls are dear, so a quad joins the last run of its kind unless a run drawn after that one touches one of
     // its pixels: quads that share no pixel may be drawn in either order, and every pixel still sees its quads in the
-    // frame's order.
+    // frame's order. A quad that starts a run starts it just after the last run that touches it, rather than at the
+    // end: a cell's own picture then leaves the runs of the frames, letters and bars over the cells before it free for
+    // its own to join, and a grid of monsters is drawn in a run for each picture and one for each thing they share.
+    // Where no run looked at touches it, it starts at the end as before: a run put far back would stand behind many
+    // that the quads of its kind to come might touch.
     constexpr std::size_t kRunsLookedBack = 48;
     Run* joined = nullptr;
+    std::size_t place = mRunCount;
+    bool touchedBy = false;
     for (std::size_t back = 0; back < std::min(mRunCount, kRunsLookedBack); ++back) {
         Run& run = mRuns[mRunCount - 1 - back];
         if (run.texture == texture && run.blend == mode && run.clip == mGatherClip) {
             joined = &run;
             break;
         }
-        if (overlaps(run.hull, touched) &&
-            std::ranges::any_of(run.touched, [&](const PixelRect& other) { return overlaps(other, touched); })) {
+        if (Overlap(run.hull, touched) && Touches(run, touched)) {
+            touchedBy = true;
             break;
         }
+        place = mRunCount - 1 - back;
     }
+    if (!touchedBy) place = mRunCount;
     if (!joined) {
         if (mRunCount == mRuns.size()) mRuns.emplace_back();
-        joined = &mRuns[mRunCount++];
+        // The spare run after the last one moves to its place.
+        const auto first = mRuns.begin();
+        std::rotate(first + std::ptrdiff_t(place), first + std::ptrdiff_t(mRunCount),
+                    first + std::ptrdiff_t(mRunCount) + 1);
+        ++mRunCount;
+        joined = &mRuns[place];
         joined->texture = texture;
         joined->blend = mode;
         joined->clip = mGatherClip;
         joined->hull = {};
     }
     joined->vertices.insert(joined->vertices.end(), mQuad.begin(), mQuad.end());
+    if (joined->touched.size() % kQuadsInGroup == 0) joined->groups.emplace_back();
+    joined->groups.back() = joined->groups.back().Hull(touched);
     joined->touched.push_back(touched);
     joined->hull = joined->hull.Hull(touched);
+}
+
+bool SdlRenderer::Touches(const Run& run, const PixelRect& area) {
+    // Quads that follow each other mostly lie near each other, so a group's bounds hold little more than theirs.
+    for (std::size_t group = 0; group < run.groups.size(); ++group) {
+        if (!Overlap(run.groups[group], area)) continue;
+        const auto first = run.touched.begin() + std::ptrdiff_t(group * kQuadsInGroup);
+        const auto last = group + 1 < run.groups.size() ? first + kQuadsInGroup : run.touched.end();
+        if (std::any_of(first, last, [&](const PixelRect& other) { return Overlap(other, area); })) return true;
+    }
+    return false;
 }
 
 void SdlRenderer::Flush() {
@@ -818,6 +857,7 @@ void SdlRenderer::Flush() {
                            indexCount);
         run.vertices.clear();
         run.touched.clear();
+        run.groups.clear();
     }
     mRunCount = 0;
 }

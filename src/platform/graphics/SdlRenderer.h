@@ -65,6 +65,8 @@ public:
     void RedrawWhole() override { mWholeNext = true; }
     /// For tests that prove a hidden change is caught: while on, frames are compared without their quads' colours.
     void OverlookTints(bool overlook) { mOverlookTints = overlook; }
+    /// For tests that prove leaving out what is painted over changes nothing: while on, every quad is drawn.
+    void DrawCovered(bool draw) { mDrawCovered = draw; }
     /// For tests of a window that does not keep what it shows: while on, the renderer keeps a copy of each frame of
     /// its own and puts it back before drawing the next, whatever the window promises.
     void KeepOwnCopy(bool own) {
@@ -185,7 +187,7 @@ private:
     void KeepFrame();
     /// Draws the frame's quads anew inside each rectangle, counting the pixels that they cover. Drawn `plainly`, as the
     /// reference that the others are checked against, every quad of the frame is drawn over black; otherwise what a
-    /// later quad hides in the rectangle is left out.
+    /// later quad paints over in the rectangle is left out.
     std::uint64_t Replay(const FrameRecord& frame, std::span<const PixelRect> areas, bool plainly = false);
     /// Reads what was drawn inside `area` into the kept picture.
     void Keep(const PixelRect& area);
@@ -237,6 +239,7 @@ private:
     Redraw mRedraw = Redraw::Changes;
     DrawCounts mCounts;
     bool mOverlookTints = false;
+    bool mDrawCovered = false;
     bool mOwnCopy = false;
     bool mInFrame = false;
     /// Set from SDL's event watch, on whatever thread reports the loss of what was drawn.
@@ -261,10 +264,13 @@ private:
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
         std::optional<PixelRect> clip;
         std::vector<SDL_Vertex> vertices;
-        /// The pixels that each quad may touch, and all of them.
+        /// The pixels that each quad may touch, those of each few quads in turn, and all of them.
         std::vector<PixelRect> touched;
+        std::vector<PixelRect> groups;
         PixelRect hull;
     };
+    /// Whether a quad of the run may touch a pixel of `area`.
+    static bool Touches(const Run& run, const PixelRect& area);
     /// The first `mRunCount` are waiting to be drawn; the others keep their room for later frames.
     std::vector<Run> mRuns;
     std::size_t mRunCount = 0;
