@@ -92,7 +92,8 @@ TEST(Overdraw, AnyNumberOfCoversInARowIsFoundAtLeastForTheLargest) {
 TEST(Overdraw, LeavingOutWhatIsPaintedOverGivesTheSamePixelsAndFillsLess) {
     VirtualDevice device{{.realRenderer = true}};
     auto& renderer = dynamic_cast<SdlRenderer&>(device.device().renderer);
-    renderer.SetRedraw(Redraw::Whole);
+    // Drawn whole each time, but as tracked frames are: the reference that they are checked against leaves nothing out.
+    renderer.SetRedraw(Redraw::Changes);
     const TextureId icon = renderer.LoadTexture(device.files.Find("Sprite/UI/MonsterIcon/Mon_1101.png").value());
     const TextureId card = renderer.LoadTexture(device.files.Find("Sprite/UI/Kit/card.png").value());
     ASSERT_TRUE(renderer.AwaitPictures());
@@ -108,6 +109,7 @@ TEST(Overdraw, LeavingOutWhatIsPaintedOverGivesTheSamePixelsAndFillsLess) {
     // the icon's edge and a solid patch over the icon's foot, some of them cut by a clip.
     const auto frame = [&](bool drawCovered) {
         renderer.DrawCovered(drawCovered);
+        renderer.RedrawWhole();
         renderer.BeginFrame();
         quad(kNoTexture, {0, 0, kWidth, kHeight}, {30, 60, 90, 255});
         for (int cell = 0; cell < 12; ++cell) {
