@@ -7,6 +7,7 @@
 #include <random>
 
 #include "platform/graphics/FrameRecord.h"
+#include "support/Quads.h"
 
 namespace platform {
 namespace {
@@ -36,12 +37,7 @@ FrameRecord Frame(
     FrameRecord frame;
     frame.Begin(kWidth, kHeight, 1, last);
     for (const Quad& quad : quads) {
-        const Rect& r = quad.at;
-        const std::array<Vertex, 4> corners{{{r.x, r.y, 0, 0, quad.color},
-                                             {r.x + r.w, r.y, 1, 0, quad.color},
-                                             {r.x + r.w, r.y + r.h, 1, 1, quad.color},
-                                             {r.x, r.y + r.h, 0, 1, quad.color}}};
-        frame.Add(quad.texture, quad.blend, quad.clip, corners, quad.opaque);
+        frame.Add(quad.texture, quad.blend, quad.clip, support::UprightCorners(quad.at, quad.color), quad.opaque);
     }
     frame.Stamp(versionOf);
     return frame;

@@ -6,6 +6,7 @@
 #include "platform/graphics/Overdraw.h"
 #include "platform/graphics/SdlRenderer.h"
 #include "platform/virtual/VirtualDevice.h"
+#include "support/Quads.h"
 
 namespace platform {
 namespace {
@@ -25,12 +26,7 @@ FrameRecord Frame(const std::vector<Quad>& quads) {
     FrameRecord frame;
     frame.Begin(kWidth, kHeight, 1);
     for (const Quad& quad : quads) {
-        const Rect& r = quad.at;
-        const std::array<Vertex, 4> corners{{{r.x, r.y, 0, 0, quad.color},
-                                             {r.x + r.w, r.y, 1, 0, quad.color},
-                                             {r.x + r.w, r.y + r.h, 1, 1, quad.color},
-                                             {r.x, r.y + r.h, 0, 1, quad.color}}};
-        frame.Add(1, quad.blend, quad.clip, corners, quad.opaque);
+        frame.Add(1, quad.blend, quad.clip, support::UprightCorners(quad.at, quad.color), quad.opaque);
     }
     return frame;
 }
@@ -99,11 +95,7 @@ TEST(Overdraw, LeavingOutWhatIsPaintedOverGivesTheSamePixelsAndFillsLess) {
     ASSERT_TRUE(renderer.AwaitPictures());
     const std::filesystem::path shot = device.files.StorageFolder() / "shot.png";
     const auto quad = [&](TextureId texture, Rect at, Rgba color, Blend blend = Blend::Normal) {
-        const std::array<Vertex, 4> corners{{{at.x, at.y, 0, 0, color},
-                                             {at.x + at.w, at.y, 1, 0, color},
-                                             {at.x + at.w, at.y + at.h, 1, 1, color},
-                                             {at.x, at.y + at.h, 0, 1, color}}};
-        renderer.DrawQuads(texture, corners, blend);
+        renderer.DrawQuads(texture, support::UprightCorners(at, color), blend);
     };
     // Cells at places and sizes that fall between pixels, each a card, a tinted icon over most of it, a glow under
     // the icon's edge and a solid patch over the icon's foot, some of them cut by a clip.
