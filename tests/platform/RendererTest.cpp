@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fstream>
 #include <future>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <thread>
@@ -58,6 +59,19 @@ void ExpectColor(std::uint32_t pixel, int red, int green, int blue) {
     EXPECT_NEAR(pixel >> 16 & 0xFF, blue, 2);
 }
 
+struct Sample {
+    int x, y, red, green, blue;
+};
+
+/// The same samples in each of `count` copies of a pattern, `spacing` pixels apart along the row.
+void ExpectRepeated(const Image& frame, int count, int spacing, std::initializer_list<Sample> samples) {
+    for (int copy = 0; copy < count; ++copy) {
+        for (const Sample& sample : samples) {
+            ExpectColor(frame.At(copy * spacing + sample.x, sample.y), sample.red, sample.green, sample.blue);
+        }
+    }
+}
+
 TEST_F(RendererTest, ALargePictureLooksTheSameInPatchesAsInOnePiece) {
     const TextureId arena = renderer.LoadTexture(device.files.Find("Bg/Game/Beach/Day_Beach_Zone.png").value());
     EXPECT_TRUE(renderer.AwaitPictures());
@@ -94,12 +108,7 @@ TEST_F(RendererTest, QuadsOfAKindDrawnApartStillMeetEachPixelInTheFramesOrder) {
     }
     Draw({500, 0, 20, 20}, {0, 200, 0, 128});
     const Image frame = Shoot();
-    for (int step = 0; step < 4; ++step) {
-        const int x = step * 100;
-        ExpectColor(frame.At(x + 5, 5), 200, 0, 0);
-        ExpectColor(frame.At(x + 15, 5), 100, 100, 0);
-        ExpectColor(frame.At(x + 25, 5), 0, 0, 200);
-    }
+    ExpectRepeated(frame, 4, 100, {{5, 5, 200, 0, 0}, {15, 5, 100, 100, 0}, {25, 5, 0, 0, 200}});
     ExpectColor(frame.At(505, 5), 0, 100, 0);
 }
 
@@ -116,12 +125,7 @@ TEST_F(RendererTest, ACellWhosePictureIsOfAKindOfItsOwnStillLiesBetweenItsBackAn
         renderer.SetClip(std::nullopt);
     }
     const Image frame = Shoot();
-    for (int cell = 0; cell < 6; ++cell) {
-        const int x = cell * 110;
-        ExpectColor(frame.At(x + 2, 102), 157, 0, 0);
-        ExpectColor(frame.At(x + 7, 150), 78, 100, 0);
-        ExpectColor(frame.At(x + 50, 150), 0, 100, 100);
-    }
+    ExpectRepeated(frame, 6, 110, {{2, 102, 157, 0, 0}, {7, 150, 78, 100, 0}, {50, 150, 0, 100, 100}});
 }
 
 TEST_F(RendererTest, AClipHoldsUntilLiftedAndAnEmptyOneHidesEverything) {
