@@ -27,8 +27,9 @@ constexpr std::size_t kBandPixels = 64 * 1024;
 constexpr Uint32 kFramePixelFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr int kDamageCell = 8;
 /// Each rectangle of damage is a pass over the frame's quads; past this many, the passes cost more than the pixels
-/// that more rectangles leave out.
-constexpr std::size_t kMostDamageRectangles = 32;
+/// that more rectangles leave out. A software driver also keeps memory for every draw of a pass: at 32 rectangles a
+/// visit to the town and a run peaks about 7 MB higher than at 20, for 2% less fill.
+constexpr std::size_t kMostDamageRectangles = 20;
 constexpr double kMostKeptShare = 0.5;
 /// A stream's bands that may wait to be uploaded before its worker waits in turn.
 constexpr std::size_t kMostBandsWaiting = 8;
