@@ -271,9 +271,11 @@ private:
     };
     /// Whether a quad of the run may touch a pixel of `area`.
     static bool Touches(const Run& run, const PixelRect& area);
-    /// The first `mRunCount` are waiting to be drawn; the others keep their room for later frames.
+    /// The first `mRunCount` are waiting to be drawn, in the order that `mOrder` gives; the others keep their room
+    /// for later frames.
     std::vector<Run> mRuns;
     std::size_t mRunCount = 0;
+    std::vector<std::uint32_t> mOrder;
     std::optional<PixelRect> mGatherClip;
     std::vector<SDL_Vertex> mQuad;
     std::vector<int> mQuadIndices;
