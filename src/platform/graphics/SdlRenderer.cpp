@@ -330,7 +330,7 @@ void SdlRenderer::TakePictures(std::size_t pixels) {
 void SdlRenderer::AddTexture(TextureId id, Texture texture) {
     texture.version = ++mUploads;
     mTextures[id] = std::move(texture);
-    mFoundId = kNoTexture, mFound = nullptr;
+    mFound.fill({});
 }
 
 // A band at a time, so that clearing a page needs no buffer of the page's size.
@@ -362,7 +362,7 @@ void SdlRenderer::FreeTexture(TextureId texture) {
     // The frame being recorded may still draw it.
     if (mInFrame) mFreed.insert_or_assign(texture, std::move(found->second));
     mTextures.erase(found);
-    mFoundId = kNoTexture, mFound = nullptr;
+    mFound.fill({});
 }
 
 void SdlRenderer::Touched(TextureId id) {
@@ -370,12 +370,13 @@ void SdlRenderer::Touched(TextureId id) {
 }
 
 const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
-    // A frame asks for the same texture many times in a row.
-    if (id == mFoundId) return mFound;
-    mFoundId = id;
-    if (const auto found = mTextures.find(id); found != mTextures.end()) return mFound = &found->second;
-    if (const auto found = mFreed.find(id); found != mFreed.end()) return mFound = &found->second;
-    return mFound = nullptr;
+    // A frame asks for the few textures that it draws with many times over, in turn.
+    auto& [foundId, found] = mFound[id % mFound.size()];
+    if (id == foundId && id != kNoTexture) return found;
+    foundId = id;
+    if (const auto texture = mTextures.find(id); texture != mTextures.end()) return found = &texture->second;
+    if (const auto texture = mFreed.find(id); texture != mFreed.end()) return found = &texture->second;
+    return found = nullptr;
 }
 
 GlyphImage SdlRenderer::Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) {
@@ -534,7 +535,7 @@ void SdlRenderer::EndFrame() {
     }
     std::swap(mFrame, mLastFrame);
     mFreed.clear();
-    mFoundId = kNoTexture, mFound = nullptr;
+    mFound.fill({});
 }
 
 void SdlRenderer::DrawStraight() {
