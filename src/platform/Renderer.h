@@ -52,6 +52,8 @@ struct DrawCounts {
     std::uint64_t frames = 0, shown = 0;
     /// Device pixels covered by the quads drawn, and what drawing every one of those frames whole would have covered.
     std::uint64_t pixelsFilled = 0, pixelsFilledWhole = 0;
+    /// Calls made to the graphics driver to draw quads.
+    std::uint64_t drawCalls = 0;
     /// Frames of Redraw::Checked whose picture differed from the whole redraw.
     std::uint64_t mismatches = 0;
     bool operator==(const DrawCounts&) const = default;

@@ -128,6 +128,34 @@ TEST_F(RendererTest, ACellWhosePictureIsOfAKindOfItsOwnStillLiesBetweenItsBackAn
     ExpectRepeated(frame, 6, 110, {{2, 102, 157, 0, 0}, {7, 150, 78, 100, 0}, {50, 150, 0, 100, 100}});
 }
 
+TEST_F(RendererTest, AGridOfCellsDrawsInACallForEachPictureAndOneForEachThingTheyShare) {
+    // Each cell's picture is a colour of its own, read back from a shot.
+    constexpr int kCells = 6;
+    std::vector<TextureId> pictures;
+    for (int cell = 0; cell < kCells; ++cell) {
+        Draw(kScreen, {std::uint8_t(40 * cell), 200, 0, 255});
+        Shoot();
+        pictures.push_back(renderer.LoadTexture(shot, 0.0625f));
+        renderer.AwaitPictures();
+    }
+    const std::uint64_t callsBefore = renderer.Counts().drawCalls;
+    renderer.RedrawWhole();
+    for (int cell = 0; cell < kCells; ++cell) {
+        const float x = cell * 110.0f;
+        Draw({x, 100, 100, 100}, {200, 0, 0, 255});
+        Draw({x + 10, 110, 80, 80}, {}, pictures[cell]);
+        Draw({x + 5, 105, 90, 90}, {0, 0, 200, 128});
+    }
+    const Image frame = Shoot();
+    EXPECT_EQ(renderer.Counts().drawCalls - callsBefore, kCells + 2);
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int x = cell * 110;
+        ExpectColor(frame.At(x + 50, 150), 20 * cell, 100, 100);
+        ExpectColor(frame.At(x + 7, 150), 100, 0, 100);
+        ExpectColor(frame.At(x + 2, 102), 200, 0, 0);
+    }
+}
+
 TEST_F(RendererTest, AClipHoldsUntilLiftedAndAnEmptyOneHidesEverything) {
     for (const Rect clip : {Rect{100, 200, 50, 60}, Rect{300, 300, 0, 10}, Rect{-50, 0, 20, 20}}) {
         renderer.SetClip(clip);

@@ -44,9 +44,14 @@ void Own(int count) {
     user.mEggInvenList.assign(count, {.Id = kEggId, .Hp = 100});
 }
 
+/// What the renderer counted over some frames, and what the game's own thread worked meanwhile.
+struct ScrollCounts {
+    double drawCalls = 0, pixelsFilled = 0, threadMs = 0;
+};
+
 /// The mean frame of a fast glide up and down over the whole list of slots, filled or not, as a player scrolls it,
-/// with `count` monsters in it.
-double ScrollingFrameMs(playtest::Driver& game, int count) {
+/// with `count` monsters in it. `counts` gathers what the renderer did meanwhile.
+double ScrollingFrameMs(playtest::Driver& game, int count, ScrollCounts& counts) {
     constexpr int kFrames = 300;
     constexpr float kSpeed = 40;
     constexpr int kCellsInView = 20;
@@ -57,12 +62,18 @@ double ScrollingFrameMs(playtest::Driver& game, int count) {
     game.Wait(1);
     auto& list = *PopupUIWnd::instance().MainGrid().object().GetComponentInChildren<UIScrollViewRecycle>();
     const int framesPerSweep = static_cast<int>((kFullList - kCellsInView) * kTravelPerCell / kSpeed);
+    const platform::DrawCounts before = game.DrawCounts();
+    const double workedBefore = ThreadMilliseconds();
     const double total = MillisecondsFor([&] {
         for (int frame = 0; frame < kFrames; ++frame) {
             list.MoveRelative({0, frame / framesPerSweep % 2 == 0 ? kSpeed : -kSpeed});
             DrawFrame(game);
         }
     });
+    const platform::DrawCounts after = game.DrawCounts();
+    counts.drawCalls += static_cast<double>(after.drawCalls - before.drawCalls) / kFrames;
+    counts.pixelsFilled += static_cast<double>(after.pixelsFilled - before.pixelsFilled) / kFrames;
+    counts.threadMs += (ThreadMilliseconds() - workedBefore) / kFrames;
     return total / kFrames;
 }
 
@@ -72,13 +83,22 @@ void ScrollMonsters(benchmark::State& state) {
     playtest::StartInTown(game);
     double fullMs = 0;
     double shortMs = 0;
+    ScrollCounts full, brief;
     for (auto _ : state) {
-        const double frameMs = ScrollingFrameMs(game, kFullList);
+        const double frameMs = ScrollingFrameMs(game, kFullList, full);
         state.SetIterationTime(frameMs / 1000);
         fullMs += frameMs;
-        shortMs += ScrollingFrameMs(game, kShortList);
+        shortMs += ScrollingFrameMs(game, kShortList, brief);
     }
     state.counters["times_30_monsters"] = fullMs / shortMs;
+    // The engine's own counts for a frame of each, which no other work on the machine can sway, and the time that the
+    // game's thread worked, which a busy machine sways far less than the time that passed.
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["draw_calls_300"] = full.drawCalls / iterations;
+    state.counters["draw_calls_30"] = brief.drawCalls / iterations;
+    state.counters["fill_times_30"] = full.pixelsFilled / brief.pixelsFilled;
+    state.counters["thread_ms_300"] = full.threadMs / iterations;
+    state.counters["thread_times_30"] = full.threadMs / brief.threadMs;
 }
 BENCHMARK(ScrollMonsters)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

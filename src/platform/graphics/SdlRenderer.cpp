@@ -79,7 +79,7 @@ bool IsWholeUprightPicture(std::span<const Vertex> quad) {
 constexpr std::size_t kQuadsInGroup = 16;
 
 /// As `!a.Intersection(b).empty()`, but inline, as it is asked of many rectangles for every quad gathered.
-bool Overlap(const PixelRect& a, const PixelRect& b) {
+[[gnu::always_inline]] inline bool Overlap(const PixelRect& a, const PixelRect& b) {
     return std::max(a.left, b.left) < std::min(a.right, b.right) &&
            std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
 }
@@ -331,7 +331,7 @@ void SdlRenderer::TakePictures(std::size_t pixels) {
 void SdlRenderer::AddTexture(TextureId id, Texture texture) {
     texture.version = ++mUploads;
     mTextures[id] = std::move(texture);
-    mFoundId = kNoTexture, mFound = nullptr;
+    mFound.fill({});
 }
 
 // A band at a time, so that clearing a page needs no buffer of the page's size.
@@ -363,7 +363,7 @@ void SdlRenderer::FreeTexture(TextureId texture) {
     // The frame being recorded may still draw it.
     if (mInFrame) mFreed.insert_or_assign(texture, std::move(found->second));
     mTextures.erase(found);
-    mFoundId = kNoTexture, mFound = nullptr;
+    mFound.fill({});
 }
 
 void SdlRenderer::Touched(TextureId id) {
@@ -371,12 +371,13 @@ void SdlRenderer::Touched(TextureId id) {
 }
 
 const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
-    // A frame asks for the same texture many times in a row.
-    if (id == mFoundId) return mFound;
-    mFoundId = id;
-    if (const auto found = mTextures.find(id); found != mTextures.end()) return mFound = &found->second;
-    if (const auto found = mFreed.find(id); found != mFreed.end()) return mFound = &found->second;
-    return mFound = nullptr;
+    // A frame asks for the few textures that it draws with many times over, in turn.
+    auto& [foundId, found] = mFound[id % mFound.size()];
+    if (id == foundId && id != kNoTexture) return found;
+    foundId = id;
+    if (const auto texture = mTextures.find(id); texture != mTextures.end()) return found = &texture->second;
+    if (const auto texture = mFreed.find(id); texture != mFreed.end()) return found = &texture->second;
+    return found = nullptr;
 }
 
 GlyphImage SdlRenderer::Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) {
@@ -535,7 +536,7 @@ void SdlRenderer::EndFrame() {
     }
     std::swap(mFrame, mLastFrame);
     mFreed.clear();
-    mFoundId = kNoTexture, mFound = nullptr;
+    mFound.fill({});
 }
 
 void SdlRenderer::DrawStraight() {
@@ -769,11 +770,15 @@ void SdlRenderer::Gather(SDL_Texture* texture, std::span<const Vertex> vertices,
     const float scale = mLetterbox.scale;
     float left = std::numeric_limits<float>::infinity(), top = left, right = -left, bottom = -left;
     mQuad.clear();
+    // Most quads have one colour at every corner.
+    Rgba lastColor = vertices.empty() ? Rgba{} : vertices[0].color;
+    SDL_Color tint = Tint(lastColor, blend);
     for (const Vertex& vertex : vertices.first(vertices.size() / 4 * 4)) {
         // SDL drops a whole batch over one coordinate that rounding has pushed out of range.
         const SDL_FPoint uv{std::clamp(vertex.u, 0.0f, 1.0f), std::clamp(vertex.v, 0.0f, 1.0f)};
         const SDL_FPoint at{vertex.x * scale, vertex.y * scale};
-        mQuad.push_back({at, Tint(vertex.color, blend), uv});
+        if (!(vertex.color == lastColor)) tint = Tint(lastColor = vertex.color, blend);
+        mQuad.push_back({at, tint, uv});
         left = std::min(left, at.x), right = std::max(right, at.x);
         top = std::min(top, at.y), bottom = std::max(bottom, at.y);
     }
@@ -799,7 +804,7 @@ void SdlRenderer::Gather(SDL_Texture* texture, std::span<const Vertex> vertices,
     std::size_t place = mRunCount;
     bool touchedBy = false;
     for (std::size_t back = 0; back < std::min(mRunCount, kRunsLookedBack); ++back) {
-        Run& run = mRuns[mRunCount - 1 - back];
+        Run& run = mRuns[mOrder[mRunCount - 1 - back]];
         if (run.texture == texture && run.blend == mode && run.clip == mGatherClip) {
             joined = &run;
             break;
@@ -812,13 +817,10 @@ void SdlRenderer::Gather(SDL_Texture* texture, std::span<const Vertex> vertices,
     }
     if (!touchedBy) place = mRunCount;
     if (!joined) {
+        // The spare run after the last one takes its place in the order, which moves only numbers.
         if (mRunCount == mRuns.size()) mRuns.emplace_back();
-        // The spare run after the last one moves to its place.
-        const auto first = mRuns.begin();
-        std::rotate(first + std::ptrdiff_t(place), first + std::ptrdiff_t(mRunCount),
-                    first + std::ptrdiff_t(mRunCount) + 1);
-        ++mRunCount;
-        joined = &mRuns[place];
+        mOrder.insert(mOrder.begin() + std::ptrdiff_t(place), std::uint32_t(mRunCount));
+        joined = &mRuns[mRunCount++];
         joined->texture = texture;
         joined->blend = mode;
         joined->clip = mGatherClip;
@@ -843,7 +845,8 @@ bool SdlRenderer::Touches(const Run& run, const PixelRect& area) {
 }
 
 void SdlRenderer::Flush() {
-    for (Run& run : std::span(mRuns).first(mRunCount)) {
+    for (const std::uint32_t index : mOrder) {
+        Run& run = mRuns[index];
         const std::size_t indexCount = run.vertices.size() / 4 * 6;
         for (int first = mQuadIndices.size() / 6 * 4; mQuadIndices.size() < indexCount; first += 4) {
             for (const int corner : {0, 1, 2, 0, 2, 3}) mQuadIndices.push_back(first + corner);
@@ -856,11 +859,13 @@ void SdlRenderer::Flush() {
         }
         SDL_RenderGeometry(mRenderer, run.texture, run.vertices.data(), run.vertices.size(), mQuadIndices.data(),
                            indexCount);
+        ++mCounts.drawCalls;
         run.vertices.clear();
         run.touched.clear();
         run.groups.clear();
     }
     mRunCount = 0;
+    mOrder.clear();
 }
 
 void SdlRenderer::ClipNow(std::optional<PixelRect> clip) {

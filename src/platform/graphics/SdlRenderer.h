@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -221,9 +222,8 @@ private:
     /// Freed while a frame was being recorded, so kept until it is drawn.
     std::unordered_map<TextureId, Texture> mFreed;
     TextureId mLastTexture = kNoTexture;
-    /// What Find found last, until a texture is added or freed.
-    mutable TextureId mFoundId = kNoTexture;
-    mutable const Texture* mFound = nullptr;
+    /// What Find found lately, by a few bits of the id, until a texture is added or freed.
+    mutable std::array<std::pair<TextureId, const Texture*>, 64> mFound{};
     std::uint64_t mUploads = 0;
 
     std::unordered_map<std::uint64_t, GlyphImage> mGlyphs;
@@ -271,9 +271,11 @@ private:
     };
     /// Whether a quad of the run may touch a pixel of `area`.
     static bool Touches(const Run& run, const PixelRect& area);
-    /// The first `mRunCount` are waiting to be drawn; the others keep their room for later frames.
+    /// The first `mRunCount` are waiting to be drawn, in the order that `mOrder` gives; the others keep their room
+    /// for later frames.
     std::vector<Run> mRuns;
     std::size_t mRunCount = 0;
+    std::vector<std::uint32_t> mOrder;
     std::optional<PixelRect> mGatherClip;
     std::vector<SDL_Vertex> mQuad;
     std::vector<int> mQuadIndices;
