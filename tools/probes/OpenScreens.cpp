@@ -26,8 +26,8 @@ constexpr std::size_t kMonsterSlotsField = 13;
 /// Of a longer wait, only the first seconds are drawn, when what has just opened settles: past them the fights and
 /// walks go on as before, and drawing them all would make the tour take many minutes.
 constexpr double kDrawnSecondsOfAWait = 5;
-/// Frames longer than this are told one by one.
-constexpr double kSlowFrameMs = 33;
+/// The longest frames of all the scripts are told at the end, with where they came and what took their time.
+constexpr std::size_t kFramesTold = 10;
 /// Beyond the monsters, so that the town does not stop each visit to advise buying room.
 constexpr int kFreeSlots = 5;
 
@@ -108,6 +108,35 @@ std::string Prepared(const std::filesystem::path& file, const std::string& langu
     return script;
 }
 
+/// One frame after the title, and where in the scripts it came.
+struct Frame {
+    double stepMs = 0, drawMs = 0;
+    std::string where;
+
+    double ms() const { return stepMs + drawMs; }
+};
+
+/// The longest frames of all the scripts, longest first.
+class Slowest {
+public:
+    void Add(Frame frame) {
+        const auto at = std::ranges::find_if(mFrames, [&frame](const Frame& kept) { return kept.ms() < frame.ms(); });
+        if (at == mFrames.end() && mFrames.size() >= kFramesTold) return;
+        mFrames.insert(at, std::move(frame));
+        if (mFrames.size() > kFramesTold) mFrames.pop_back();
+    }
+
+    void Tell(std::ostream& out) const {
+        for (const Frame& frame : mFrames) {
+            out << fmt::format("  {:6.1f} ms (step {:5.1f}, drawing {:5.1f}) at {}\n", frame.ms(), frame.stepMs,
+                               frame.drawMs, frame.where);
+        }
+    }
+
+private:
+    std::vector<Frame> mFrames;
+};
+
 /// The longest frame of the script once its title has been shown.
 struct Longest {
     const engine::World* world = nullptr;
@@ -115,6 +144,7 @@ struct Longest {
     double ms = 0;
     /// The script's line that is being played.
     std::string line;
+    Slowest* slowest = nullptr;
 
     void Hear(engine::World& heard, double stepMs, double drawMs) {
         const double frameMs = stepMs + drawMs;
@@ -127,8 +157,7 @@ struct Longest {
             return;
         }
         ms = std::max(ms, frameMs);
-        if (frameMs > kSlowFrameMs)
-            std::cerr << fmt::format("  slow frame: step {:.1f} ms, drawing {:.1f} ms, at {}\n", stepMs, drawMs, line);
+        slowest->Add({stepMs, drawMs, line});
     }
 };
 
@@ -145,8 +174,9 @@ int main(int count, char** words) {
         const std::filesystem::path shots = std::filesystem::temp_directory_path() / "open-screens-shots";
         double longestMs = 0;
         bool failed = false;
+        Slowest slowest;
         for (int i = 2; i < count; ++i) {
-            Longest longest;
+            Longest longest{.slowest = &slowest};
             playtest::Driver driver;
             const auto hear = [&longest](engine::World& world, double stepMs, double drawMs) {
                 longest.Hear(world, stepMs, drawMs);
@@ -157,7 +187,7 @@ int main(int count, char** words) {
             int number = 0;
             for (std::string line; std::getline(script, line);) {
                 ++number;
-                longest.line = fmt::format("{}: {}", number, line);
+                longest.line = fmt::format("{}:{}: {}", std::filesystem::path(words[i]).stem().string(), number, line);
                 try {
                     if (double seconds = 0;
                         std::sscanf(line.c_str(), "wait %lf", &seconds) == 1 && seconds > kDrawnSecondsOfAWait) {
@@ -179,6 +209,8 @@ int main(int count, char** words) {
             longestMs = std::max(longestMs, longest.ms);
         }
         std::filesystem::remove_all(shots);
+        std::cerr << "the longest frames:\n";
+        slowest.Tell(std::cerr);
         std::cout << fmt::format("open_max_ms {:.3f}\n", longestMs);
         return failed ? 1 : 0;
     } catch (const std::exception& error) {
