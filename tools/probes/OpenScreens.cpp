@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/flow/SceneChangeManager.h"
 #include "platform/Files.h"
 #include "playtest/Script.h"
@@ -171,7 +173,9 @@ int main(int count, char** words) {
     try {
         const std::string language = words[1];
         const std::vector<std::string> kinds = MonsterKinds();
-        const std::filesystem::path shots = std::filesystem::temp_directory_path() / "open-screens-shots";
+        // A folder of its own, as a run beside another build's shares the machine's temporary folder.
+        const std::filesystem::path shots =
+            std::filesystem::temp_directory_path() / fmt::format("open-screens-shots-{}", getpid());
         double longestMs = 0;
         bool failed = false;
         Slowest slowest;
