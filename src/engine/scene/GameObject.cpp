@@ -32,7 +32,16 @@ void GameObject::SetActive(bool active) {
     RefreshActivity();
 }
 
+void GameObject::NoteShapeChange() { ++world_.shapeVersion_; }
+
+void GameObject::SetDepth(std::optional<int> depth) {
+    if (depth == depth_) return;
+    depth_ = depth;
+    NoteShapeChange();
+}
+
 void GameObject::SetActiveSelf(bool active) {
+    NoteShapeChange();
     activeSelf_ = active;
     if (parent_) parent_->childrenActive_[IndexOf(parent_->children_, *this)] = active;
 }
@@ -89,12 +98,14 @@ GameObject& GameObject::AddChild(std::string childName) {
 }
 
 GameObject& GameObject::Adopt(std::unique_ptr<GameObject> object) {
+    NoteShapeChange();
     object->parent_ = this;
     childrenActive_.push_back(object->activeSelf_);
     return *children_.emplace_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+    NoteShapeChange();
     GameObject& from = *std::exchange(parent_, nullptr);
     from.childrenActive_.erase(from.childrenActive_.begin() + std::ptrdiff_t(IndexOf(from.children_, *this)));
     return TakeOut(from.children_, *this);
@@ -154,6 +165,7 @@ void GameObject::SetWorldPosition(Vec2 point) {
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
+    NoteShapeChange();
     component->object_ = this;
     if (!widget_) widget_ = component->AsWidget();
     if (!panel_) panel_ = component->AsPanel();
@@ -168,6 +180,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 void GameObject::RemoveComponent(Component& component) {
     if (component.finished_ || component.object_ != this) return;
+    NoteShapeChange();
     component.Finish();
     component.Expire();
     if (widget_ == component.AsWidget()) widget_ = nullptr;
