@@ -33,32 +33,17 @@ void Prefetch(const void* object, std::size_t size) {
 /// Objects whose whole branch is passed over, sorted.
 using Passed = std::span<const GameObject* const>;
 
-void PlaceChildren(const GameObject& parent, const Placement& above, std::vector<Placement>& placements,
-                   Passed passed = {}) {
-    constexpr std::size_t kAhead = 4;
-    // Most objects are hidden pages and pools, so they are passed over by the parent's list of flags.
-    const std::vector<bool>& active = parent.childrenActive();
-    const auto& children = parent.children();
-    for (std::size_t index = 0; index < std::min(kAhead, active.size()); ++index) {
-        if (active[index]) Prefetch(children[index].get(), sizeof(GameObject));
+/// Adds the object's placement when it has components, and gives what its children are placed in.
+Placement Place(GameObject& object, const Placement& above, std::vector<Placement>& placements) {
+    const float light = object.pose.brightness;
+    Placement here{&object, above.transform * object.localTransform(), above.clip,
+                   above.tint * Color(light, light, light, Clamp01(object.alpha * object.pose.alpha)),
+                   object.depth().value_or(above.depth)};
+    if (!object.components().empty()) placements.push_back(here);
+    if (const Panel* panel = object.panel(); panel && panel->clips()) {
+        here.clip = here.clip.Intersection(here.transform.Bounds(panel->clipRect()));
     }
-    for (std::size_t index = 0; index < active.size(); ++index) {
-        if (index + kAhead < active.size() && active[index + kAhead]) {
-            Prefetch(children[index + kAhead].get(), sizeof(GameObject));
-        }
-        if (!active[index]) continue;
-        const auto& object = children[index];
-        if (!passed.empty() && std::ranges::binary_search(passed, object.get())) continue;
-        const float light = object->pose.brightness;
-        Placement here{object.get(), above.transform * object->localTransform(), above.clip,
-                       above.tint * Color(light, light, light, Clamp01(object->alpha * object->pose.alpha)),
-                       object->depth().value_or(above.depth)};
-        if (!object->components().empty()) placements.push_back(here);
-        if (const Panel* panel = object->panel(); panel && panel->clips()) {
-            here.clip = here.clip.Intersection(here.transform.Bounds(panel->clipRect()));
-        }
-        if (!here.clip.empty()) PlaceChildren(*object, here, placements, passed);
-    }
+    return here;
 }
 
 /// Orders the placements by depth, keeping the tree's order among equal depths as a stable sort does. A screen has
@@ -84,21 +69,6 @@ void SortByDepth(std::vector<Placement>& placements) {
     for (const Placement& placement : placements) sorted[next[rank(placement.depth)]++] = placement;
     placements = std::move(sorted);
 }
-
-}  // namespace
-
-std::vector<Placement> PlaceTree(World& world, Passed passed) {
-    std::vector<Placement> placements;
-    // About as many as the last frame had, so that the list is seldom copied as it grows.
-    static thread_local std::size_t lastCount = 0;
-    placements.reserve(lastCount);
-    PlaceChildren(world.root(), {}, placements, passed);
-    lastCount = placements.size();
-    SortByDepth(placements);
-    return placements;
-}
-
-namespace {
 
 /// What a walk of everything would put before the cover: a branch all of whose depths lie below the cover's, or one
 /// before it in the tree that reaches the cover's depth at most, as equal depths keep the tree's order.
@@ -161,7 +131,72 @@ std::vector<const GameObject*> BranchesBeneath(const World& world, const GameObj
     return branches;
 }
 
+/// The shown objects in the order of a walk of the tree, each with the entry of its parent, for as long as the tree
+/// keeps the shape in which they were listed: a frame then goes down one list instead of every object's children,
+/// which costs far less in a tree that has left the cache since the last frame.
+struct ShownObjects {
+    struct Entry {
+        GameObject* object;
+        /// Negative for a top-level object.
+        int parent;
+    };
+
+    std::vector<Entry> entries;
+    bool listed = false;
+    std::uint64_t shape = 0;
+    std::vector<const GameObject*> passed;
+    /// What each entry's children are placed in, and whether they are clipped away, kept from frame to frame.
+    std::vector<Placement> inside;
+    std::vector<bool> clippedAway;
+};
+
+struct ShownLists {
+    ShownObjects lists[2];
+};
+
+void ListShown(const GameObject& parent, int parentEntry, Passed passed, std::vector<ShownObjects::Entry>& entries) {
+    const std::vector<bool>& active = parent.childrenActive();
+    for (std::size_t index = 0; index < active.size(); ++index) {
+        GameObject* object = parent.children()[index].get();
+        if (!active[index] || (!passed.empty() && std::ranges::binary_search(passed, object))) continue;
+        entries.push_back({object, parentEntry});
+        ListShown(*object, int(entries.size() - 1), passed, entries);
+    }
+}
+
 }  // namespace
+
+std::vector<Placement> PlaceTree(World& world, Passed passed) {
+    // A frame that passes over branches and one that walks everything come by turns, so each keeps a list.
+    ShownObjects& shown = world.Slot<ShownLists>().lists[passed.empty() ? 0 : 1];
+    if (!shown.listed || shown.shape != world.shapeVersion() || !std::ranges::equal(shown.passed, passed)) {
+        shown.entries.clear();
+        ListShown(world.root(), -1, passed, shown.entries);
+        shown.listed = true;
+        shown.shape = world.shapeVersion();
+        shown.passed.assign(passed.begin(), passed.end());
+    }
+    constexpr std::size_t kAhead = 8;
+    const std::vector<ShownObjects::Entry>& entries = shown.entries;
+    shown.inside.resize(entries.size());
+    shown.clippedAway.assign(entries.size(), false);
+    std::vector<Placement> placements;
+    placements.reserve(entries.size());
+    const Placement top;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (index + kAhead < entries.size()) Prefetch(entries[index + kAhead].object, sizeof(GameObject));
+        const auto [object, parent] = entries[index];
+        if (parent >= 0 && shown.clippedAway[std::size_t(parent)]) {
+            shown.clippedAway[index] = true;
+            continue;
+        }
+        Placement& here = shown.inside[index];
+        here = Place(*object, parent >= 0 ? shown.inside[std::size_t(parent)] : top, placements);
+        shown.clippedAway[index] = here.clip.empty();
+    }
+    SortByDepth(placements);
+    return placements;
+}
 
 namespace {
 

@@ -165,7 +165,6 @@ void GameObject::SetWorldPosition(Vec2 point) {
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
-    NoteShapeChange();
     component->object_ = this;
     if (!widget_) widget_ = component->AsWidget();
     if (!panel_) panel_ = component->AsPanel();
@@ -180,7 +179,6 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
 
 void GameObject::RemoveComponent(Component& component) {
     if (component.finished_ || component.object_ != this) return;
-    NoteShapeChange();
     component.Finish();
     component.Expire();
     if (widget_ == component.AsWidget()) widget_ = nullptr;

@@ -86,8 +86,8 @@ public:
     int frameCount() const { return frameCount_; }
 
     // Objects and scenes.
-    /// Changes whenever an object joins or leaves the tree, is shown or hidden, gains or loses a component or is given
-    /// another depth: while it holds, the objects that may draw, and the order in which they draw, are as they were.
+    /// Changes whenever an object joins or leaves the tree, is shown or hidden or is given another depth: while it
+    /// holds, the objects that may draw, and the order in which they draw, are as they were.
     std::uint64_t shapeVersion() const { return shapeVersion_; }
     /// The nameless parent of all top-level objects.
     GameObject& root() const { return *root_; }
