@@ -373,7 +373,11 @@ const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
     // A frame asks for the same texture many times in a row.
     if (id == mFoundId) return mFound;
     mFoundId = id;
-    if (const auto found = mTextures.find(id); found != mTextures.end()) return mFound = &found->second;
+    mFoundReady = false;
+    if (const auto found = mTextures.find(id); found != mTextures.end()) {
+        mFoundReady = true;
+        return mFound = &found->second;
+    }
     if (const auto found = mFreed.find(id); found != mFreed.end()) return mFound = &found->second;
     return mFound = nullptr;
 }
@@ -521,6 +525,10 @@ void SdlRenderer::EndFrame() {
         [this](TextureId id) {
             const Texture* texture = Find(id);
             return texture ? std::shared_ptr<const ClearMap>(texture->clear) : nullptr;
+        },
+        [this](TextureId id) -> const ClearMap* {
+            const Texture* texture = Find(id);
+            return texture ? texture->clear.get() : nullptr;
         });
     // A frame that draws what the last one drew records nothing of its own, and the last one's record stands for it.
     const bool same = mFrame.sameAsLast();

@@ -46,7 +46,8 @@ public:
     TextureId LoadTexture(const std::filesystem::path& file, float scale = 1) override;
     void FreeTexture(TextureId texture) override;
     bool AwaitPictures() override;
-    bool IsReady(TextureId texture) const override { return mTextures.contains(texture); }
+    /// The quads of a picture that is asked for are drawn next, so the answer is found as Find finds it.
+    bool IsReady(TextureId texture) const override { return Find(texture) && mFoundReady; }
     GlyphImage Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) override;
     int GlyphGeneration() const override { return mGlyphGeneration; }
 
@@ -224,6 +225,8 @@ private:
     /// What Find found last, until a texture is added or freed.
     mutable TextureId mFoundId = kNoTexture;
     mutable const Texture* mFound = nullptr;
+    /// Whether that one is ready to draw, not only kept for the frame being recorded.
+    mutable bool mFoundReady = false;
     std::uint64_t mUploads = 0;
 
     std::unordered_map<std::uint64_t, GlyphImage> mGlyphs;
