@@ -252,9 +252,12 @@ TEST_F(Scene, AParentsListOfItsChildrensFlagsFollowsEveryChangeToTheTree) {
             for (const auto& child : parent->children()) flags.push_back(child->activeSelf());
             ASSERT_EQ(parent->childrenActive(), flags) << "after change " << change;
         }
-        std::vector<const GameObject*> placed;
-        for (const Placement& placement : PlaceTree(world)) placed.push_back(placement.object);
-        ASSERT_EQ(placed, WalkedOrder(world.root())) << "after change " << change;
+        // Walked at once, then listed, then placed from the list.
+        for (int frame = 0; frame < 3; ++frame) {
+            std::vector<const GameObject*> placed;
+            for (const Placement& placement : PlaceTree(world)) placed.push_back(placement.object);
+            ASSERT_EQ(placed, WalkedOrder(world.root())) << "after change " << change << ", frame " << frame;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/scene/World.h"
 #include "engine/ui/Panel.h"
@@ -44,6 +45,26 @@ Placement Place(GameObject& object, const Placement& above, std::vector<Placemen
         here.clip = here.clip.Intersection(here.transform.Bounds(panel->clipRect()));
     }
     return here;
+}
+
+void PlaceChildren(const GameObject& parent, const Placement& above, Passed passed,
+                   std::vector<Placement>& placements) {
+    constexpr std::size_t kAhead = 4;
+    // Most objects are hidden pages and pools, so they are passed over by the parent's list of flags.
+    const std::vector<bool>& active = parent.childrenActive();
+    const auto& children = parent.children();
+    for (std::size_t index = 0; index < std::min(kAhead, active.size()); ++index) {
+        if (active[index]) Prefetch(children[index].get(), sizeof(GameObject));
+    }
+    for (std::size_t index = 0; index < active.size(); ++index) {
+        if (index + kAhead < active.size() && active[index + kAhead]) {
+            Prefetch(children[index + kAhead].get(), sizeof(GameObject));
+        }
+        GameObject* object = children[index].get();
+        if (!active[index] || (!passed.empty() && std::ranges::binary_search(passed, object))) continue;
+        const Placement here = Place(*object, above, placements);
+        if (!here.clip.empty()) PlaceChildren(*object, here, passed, placements);
+    }
 }
 
 /// Orders the placements by depth, keeping the tree's order among equal depths as a stable sort does. A screen has
@@ -144,6 +165,8 @@ struct ShownObjects {
     std::vector<Entry> entries;
     bool listed = false;
     std::uint64_t shape = 0;
+    /// The tree's shape when it was last placed, listed or not.
+    std::optional<std::uint64_t> placedShape;
     std::vector<const GameObject*> passed;
     /// What each entry's children are placed in, and whether they are clipped away, kept from frame to frame.
     std::vector<Placement> inside;
@@ -169,7 +192,18 @@ void ListShown(const GameObject& parent, int parentEntry, Passed passed, std::ve
 std::vector<Placement> PlaceTree(World& world, Passed passed) {
     // A frame that passes over branches and one that walks everything come by turns, so each keeps a list.
     ShownObjects& shown = world.Slot<ShownLists>().lists[passed.empty() ? 0 : 1];
-    if (!shown.listed || shown.shape != world.shapeVersion() || !std::ranges::equal(shown.passed, passed)) {
+    const std::uint64_t shape = world.shapeVersion();
+    if (!shown.listed || shown.shape != shape || !std::ranges::equal(shown.passed, passed)) {
+        // A tree that changes its shape from frame to frame, as a list that is being scrolled does, is walked as it
+        // is; it is listed once it keeps still.
+        if (std::exchange(shown.placedShape, shape) != shape) {
+            shown.listed = false;
+            std::vector<Placement> placements;
+            placements.reserve(shown.entries.size());
+            PlaceChildren(world.root(), {}, passed, placements);
+            SortByDepth(placements);
+            return placements;
+        }
         shown.entries.clear();
         ListShown(world.root(), -1, passed, shown.entries);
         shown.listed = true;
