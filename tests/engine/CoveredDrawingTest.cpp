@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -80,6 +83,9 @@ struct Game {
         cover.SetSize({platform::kLayoutWidth, platform::kLayoutHeight});
         onPage.AddComponent<engine::Sprite>().SetSprite("white");
         onPage.GetComponent<engine::Sprite>()->SetSize({50, 50});
+        note.AddComponent<engine::Sprite>().SetSprite("white");
+        note.GetComponent<engine::Sprite>()->SetSize({40, 40});
+        note.SetActive(false);
     }
 
     void Frame(int frame) {
@@ -98,26 +104,42 @@ struct Game {
     engine::GameObject& town = world.root().AddChild("Town");
     engine::GameObject& page = world.root().AddChild("Page");
     engine::GameObject& onPage = page.AddChild("Picture");
+    /// After the page in the tree, so at the page's depth it draws over it.
+    engine::GameObject& note = world.root().AddChild("Note");
 };
 
 // The renderer forgets whatever was drawn before a quad that covers the whole frame, so the walk may pass over it.
 TEST(CoveredDrawing, WhatShowsIsWhatAWalkOfEverythingDrawsWhetherThePageCoversTheFrameOrNot) {
     Game passing(true), whole(false);
+    // Frames that start at the page do not even place what lies wholly beneath it while the tree keeps its shape, so
+    // the town raised over the page, or a note shown over it, must show at once.
     const struct {
         const char* phase;
         int frames;
         bool shown;
         float alpha;
+        std::optional<int> townDepth;
+        bool noted;
     } phases[] = {
-        {"covered", 40, true, 1},           {"closed", 5, false, 1},
-        {"covered again", 3, true, 1},      {"fading", 3, true, 0.5f},
-        {"covered once more", 20, true, 1},
+        {"covered", 40, true, 1, {}, false},
+        {"closed", 5, false, 1, {}, false},
+        {"covered again", 3, true, 1, {}, false},
+        {"fading", 3, true, 0.5f, {}, false},
+        {"covered once more", 20, true, 1, {}, false},
+        {"town raised over the page", 20, true, 1, 1, false},
+        {"town lowered", 20, true, 1, 0, false},
+        {"note over the page", 20, true, 1, 0, true},
+        {"town beneath the page's depth", 20, true, 1, -1, true},
     };
     int frame = 0;
-    for (const auto& [phase, frames, shown, alpha] : phases) {
+    // Quads given while the town lies beneath the page, by the game that passes over it and the one that walks it.
+    std::pair<std::size_t, std::size_t> givenBeneath;
+    for (const auto& [phase, frames, shown, alpha, townDepth, noted] : phases) {
         for (Game* game : {&passing, &whole}) {
             game->page.SetActive(shown);
             game->page.alpha = alpha;
+            game->town.SetDepth(townDepth);
+            game->note.SetActive(noted);
         }
         for (int step = 0; step < frames; ++step, ++frame) {
             passing.Frame(frame);
@@ -125,8 +147,10 @@ TEST(CoveredDrawing, WhatShowsIsWhatAWalkOfEverythingDrawsWhetherThePageCoversTh
             ASSERT_FALSE(whole.renderer.frame.empty());
             ASSERT_EQ(passing.renderer.frame, whole.renderer.frame) << phase << ", frame " << frame;
         }
+        if (std::string_view(phase) == "covered once more")
+            givenBeneath = {passing.renderer.given, whole.renderer.given};
     }
-    EXPECT_LT(passing.renderer.given, whole.renderer.given * 3 / 4) << "the town beneath the page was passed over";
+    EXPECT_LT(givenBeneath.first, givenBeneath.second * 3 / 4) << "the town beneath the page was passed over";
 }
 
 TEST(CoveredDrawing, PicturesBeneathACoverStayLoaded) {

@@ -186,7 +186,26 @@ TEST_F(Scene, EveryFrameEndsWithItsSavesCommitted) {
 
 }  // namespace
 
-// Drawing reads the parent's copy of each child's flag, so every way of moving, hiding or removing a child keeps it.
+/// The objects that draw, in order, as a plain walk of the tree finds them.
+std::vector<const GameObject*> WalkedOrder(const GameObject& root) {
+    std::vector<std::pair<int, const GameObject*>> found;
+    const auto walk = [&](const auto& self, const GameObject& parent, int inherited) -> void {
+        for (const auto& child : parent.children()) {
+            if (!child->activeSelf()) continue;
+            const int depth = child->depth().value_or(inherited);
+            if (!child->components().empty()) found.emplace_back(depth, child.get());
+            self(self, *child, depth);
+        }
+    };
+    walk(walk, root, 0);
+    std::ranges::stable_sort(found, {}, &std::pair<int, const GameObject*>::first);
+    std::vector<const GameObject*> order;
+    for (const auto& [depth, object] : found) order.push_back(object);
+    return order;
+}
+
+// Drawing reads the parent's copy of each child's flag, and keeps the order in which it walked the tree for as long as
+// nothing changes its shape, so every way of moving, hiding, removing or raising a child must reach both.
 TEST_F(Scene, AParentsListOfItsChildrensFlagsFollowsEveryChangeToTheTree) {
     GameObject& top = Build(R"(<Object><Object active="false"/><Object><Object active="false"/></Object>
                                  <Object/></Object>)");
@@ -196,12 +215,13 @@ TEST_F(Scene, AParentsListOfItsChildrensFlagsFollowsEveryChangeToTheTree) {
     const auto any = [&]() -> GameObject& { return *objects[random() % objects.size()]; };
     for (int change = 0; change < 400; ++change) {
         GameObject& object = any();
-        switch (random() % 5) {
+        switch (random() % 8) {
             case 0:
                 object.SetActive(!object.activeSelf());
                 break;
             case 1:
                 objects.push_back(&object.AddChild("added"));
+                objects.back()->AddComponent<Widget>();
                 break;
             case 2:
                 object.SetAsLastSibling();
@@ -213,6 +233,15 @@ TEST_F(Scene, AParentsListOfItsChildrensFlagsFollowsEveryChangeToTheTree) {
                 if (!below && &object != &top) object.SetParent(&other);
                 break;
             }
+            case 4:
+                object.SetDepth(random() % 3 == 0 ? std::nullopt : std::optional<int>(int(random() % 3)));
+                break;
+            case 5:
+                object.AddComponent<Widget>();
+                break;
+            case 6:
+                if (!object.components().empty()) object.RemoveComponent(*object.components().front());
+                break;
             default:
                 if (&object == &top || object.childCount() > 0) break;
                 object.DestroyImmediate();
@@ -222,6 +251,12 @@ TEST_F(Scene, AParentsListOfItsChildrensFlagsFollowsEveryChangeToTheTree) {
             std::vector<bool> flags;
             for (const auto& child : parent->children()) flags.push_back(child->activeSelf());
             ASSERT_EQ(parent->childrenActive(), flags) << "after change " << change;
+        }
+        // Walked at once, then listed, then placed from the list.
+        for (int frame = 0; frame < 3; ++frame) {
+            std::vector<const GameObject*> placed;
+            for (const Placement& placement : PlaceTree(world)) placed.push_back(placement.object);
+            ASSERT_EQ(placed, WalkedOrder(world.root())) << "after change " << change << ", frame " << frame;
         }
     }
 }

@@ -158,7 +158,7 @@ void UIButton_AddOnClickEvent(Component* mono, GameObject* goBtn, std::string_vi
 }
 
 void SetUIPanelDepth(engine::Panel* panel, int depth) {
-    if (Reported(panel, kNoPanel)) panel->object().depth = depth;
+    if (Reported(panel, kNoPanel)) panel->object().SetDepth(depth);
 }
 
 void SetUIPanelRect(engine::Panel* panel, float x, float y, float width, float height) {

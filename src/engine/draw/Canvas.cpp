@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <optional>
+#include <span>
+#include <utility>
 
 #include "engine/scene/World.h"
 #include "engine/ui/Panel.h"
@@ -27,7 +31,24 @@ void Prefetch(const void* object, std::size_t size) {
     }
 }
 
-void PlaceChildren(const GameObject& parent, const Placement& above, std::vector<Placement>& placements) {
+/// Objects whose whole branch is passed over, sorted.
+using Passed = std::span<const GameObject* const>;
+
+/// Adds the object's placement when it has components, and gives what its children are placed in.
+Placement Place(GameObject& object, const Placement& above, std::vector<Placement>& placements) {
+    const float light = object.pose.brightness;
+    Placement here{&object, above.transform * object.localTransform(), above.clip,
+                   above.tint * Color(light, light, light, Clamp01(object.alpha * object.pose.alpha)),
+                   object.depth().value_or(above.depth)};
+    if (!object.components().empty()) placements.push_back(here);
+    if (const Panel* panel = object.panel(); panel && panel->clips()) {
+        here.clip = here.clip.Intersection(here.transform.Bounds(panel->clipRect()));
+    }
+    return here;
+}
+
+void PlaceChildren(const GameObject& parent, const Placement& above, Passed passed,
+                   std::vector<Placement>& placements) {
     constexpr std::size_t kAhead = 4;
     // Most objects are hidden pages and pools, so they are passed over by the parent's list of flags.
     const std::vector<bool>& active = parent.childrenActive();
@@ -39,17 +60,10 @@ void PlaceChildren(const GameObject& parent, const Placement& above, std::vector
         if (index + kAhead < active.size() && active[index + kAhead]) {
             Prefetch(children[index + kAhead].get(), sizeof(GameObject));
         }
-        if (!active[index]) continue;
-        const auto& object = children[index];
-        const float light = object->pose.brightness;
-        Placement here{object.get(), above.transform * object->localTransform(), above.clip,
-                       above.tint * Color(light, light, light, Clamp01(object->alpha * object->pose.alpha)),
-                       object->depth.value_or(above.depth)};
-        if (!object->components().empty()) placements.push_back(here);
-        if (const Panel* panel = object->panel(); panel && panel->clips()) {
-            here.clip = here.clip.Intersection(here.transform.Bounds(panel->clipRect()));
-        }
-        if (!here.clip.empty()) PlaceChildren(*object, here, placements);
+        GameObject* object = children[index].get();
+        if (!active[index] || (!passed.empty() && std::ranges::binary_search(passed, object))) continue;
+        const Placement here = Place(*object, above, placements);
+        if (!here.clip.empty()) PlaceChildren(*object, here, passed, placements);
     }
 }
 
@@ -77,15 +91,143 @@ void SortByDepth(std::vector<Placement>& placements) {
     placements = std::move(sorted);
 }
 
+/// What a walk of everything would put before the cover: a branch all of whose depths lie below the cover's, or one
+/// before it in the tree that reaches the cover's depth at most, as equal depths keep the tree's order.
+struct Beneath {
+    int coverDepth = 0;
+    bool before = true;
+
+    bool Holds(int highestDepth) const { return highestDepth < coverDepth || (before && highestDepth == coverDepth); }
+};
+
+/// Adds the largest branches at or below `object` that lie beneath the cover, and gives the highest depth at which
+/// anything shown in its branch may draw, wherever it lies and whatever clips it.
+int GatherBeneath(const GameObject& object, int inherited, const Beneath& beneath,
+                  std::vector<const GameObject*>& branches) {
+    const int own = object.depth().value_or(inherited);
+    const std::size_t mark = branches.size();
+    int highest = own;
+    const std::vector<bool>& active = object.childrenActive();
+    for (std::size_t index = 0; index < active.size(); ++index) {
+        if (active[index])
+            highest = std::max(highest, GatherBeneath(*object.children()[index], own, beneath, branches));
+    }
+    if (beneath.Holds(highest)) {
+        branches.resize(mark);
+        branches.push_back(&object);
+    }
+    return highest;
+}
+
+/// The branches off the path down to `cover` that draw nothing that a walk of everything would put after it, sorted.
+std::vector<const GameObject*> BranchesBeneath(const World& world, const GameObject& cover) {
+    std::vector<const GameObject*> path{&cover};
+    while (const GameObject* above = path.back()->parent()) path.push_back(above);
+    std::ranges::reverse(path);
+    Beneath beneath;
+    for (const GameObject* object : path) beneath.coverDepth = object->depth().value_or(beneath.coverDepth);
+
+    std::vector<const GameObject*> branches;
+    const auto lookAt = [&](const GameObject& parent, const GameObject* branch, int inherited) {
+        const std::vector<bool>& active = parent.childrenActive();
+        beneath.before = branch != nullptr;
+        for (std::size_t index = 0; index < active.size(); ++index) {
+            const GameObject& child = *parent.children()[index];
+            if (&child == branch) {
+                beneath.before = false;
+            } else if (active[index]) {
+                GatherBeneath(child, inherited, beneath, branches);
+            }
+        }
+    };
+    const GameObject* parent = &world.root();
+    int inherited = 0;
+    for (const GameObject* branch : path) {
+        lookAt(*parent, branch, inherited);
+        inherited = branch->depth().value_or(inherited);
+        parent = branch;
+    }
+    lookAt(cover, nullptr, inherited);
+    std::ranges::sort(branches);
+    return branches;
+}
+
+/// The shown objects in the order of a walk of the tree, each with the entry of its parent, for as long as the tree
+/// keeps the shape in which they were listed: a frame then goes down one list instead of every object's children,
+/// which costs far less in a tree that has left the cache since the last frame.
+struct ShownObjects {
+    struct Entry {
+        GameObject* object;
+        /// Negative for a top-level object.
+        int parent;
+    };
+
+    std::vector<Entry> entries;
+    bool listed = false;
+    std::uint64_t shape = 0;
+    /// The tree's shape when it was last placed, listed or not.
+    std::optional<std::uint64_t> placedShape;
+    std::vector<const GameObject*> passed;
+    /// What each entry's children are placed in, and whether they are clipped away, kept from frame to frame.
+    std::vector<Placement> inside;
+    std::vector<bool> clippedAway;
+};
+
+struct ShownLists {
+    ShownObjects lists[2];
+};
+
+void ListShown(const GameObject& parent, int parentEntry, Passed passed, std::vector<ShownObjects::Entry>& entries) {
+    const std::vector<bool>& active = parent.childrenActive();
+    for (std::size_t index = 0; index < active.size(); ++index) {
+        GameObject* object = parent.children()[index].get();
+        if (!active[index] || (!passed.empty() && std::ranges::binary_search(passed, object))) continue;
+        entries.push_back({object, parentEntry});
+        ListShown(*object, int(entries.size() - 1), passed, entries);
+    }
+}
+
 }  // namespace
 
-std::vector<Placement> PlaceTree(World& world) {
+std::vector<Placement> PlaceTree(World& world, Passed passed) {
+    // A frame that passes over branches and one that walks everything come by turns, so each keeps a list.
+    ShownObjects& shown = world.Slot<ShownLists>().lists[passed.empty() ? 0 : 1];
+    const std::uint64_t shape = world.shapeVersion();
+    if (!shown.listed || shown.shape != shape || !std::ranges::equal(shown.passed, passed)) {
+        // A tree that changes its shape from frame to frame, as a list that is being scrolled does, is walked as it
+        // is; it is listed once it keeps still.
+        if (std::exchange(shown.placedShape, shape) != shape) {
+            shown.listed = false;
+            std::vector<Placement> placements;
+            placements.reserve(shown.entries.size());
+            PlaceChildren(world.root(), {}, passed, placements);
+            SortByDepth(placements);
+            return placements;
+        }
+        shown.entries.clear();
+        ListShown(world.root(), -1, passed, shown.entries);
+        shown.listed = true;
+        shown.shape = world.shapeVersion();
+        shown.passed.assign(passed.begin(), passed.end());
+    }
+    constexpr std::size_t kAhead = 8;
+    const std::vector<ShownObjects::Entry>& entries = shown.entries;
+    shown.inside.resize(entries.size());
+    shown.clippedAway.assign(entries.size(), false);
     std::vector<Placement> placements;
-    // About as many as the last frame had, so that the list is seldom copied as it grows.
-    static thread_local std::size_t lastCount = 0;
-    placements.reserve(lastCount);
-    PlaceChildren(world.root(), {}, placements);
-    lastCount = placements.size();
+    placements.reserve(entries.size());
+    const Placement top;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        if (index + kAhead < entries.size()) Prefetch(entries[index + kAhead].object, sizeof(GameObject));
+        const auto [object, parent] = entries[index];
+        if (parent >= 0 && shown.clippedAway[std::size_t(parent)]) {
+            shown.clippedAway[index] = true;
+            continue;
+        }
+        Placement& here = shown.inside[index];
+        here = Place(*object, parent >= 0 ? shown.inside[std::size_t(parent)] : top, placements);
+        shown.clippedAway[index] = here.clip.empty();
+    }
     SortByDepth(placements);
     return placements;
 }
@@ -101,6 +243,13 @@ struct Covering {
     /// Only ever compared, never followed: it may be gone.
     const GameObject* object = nullptr;
     int framesSinceWholeWalk = 0;
+    /// The branches beneath `beneathOf` (see BranchesBeneath), which hold while the tree keeps `beneathShape`. Only
+    /// ever compared, too.
+    std::vector<const GameObject*> beneath;
+    const GameObject* beneathOf = nullptr;
+    std::uint64_t beneathShape = 0;
+    /// The tree's shape in the last frame: branches are only looked for once it keeps still.
+    std::uint64_t lastShape = 0;
 };
 
 /// Draws the placements from `first` on, and tells which was the last whose drawing covered the whole frame.
@@ -140,21 +289,42 @@ const GameObject* DrawFrom(World& world, const std::vector<Placement>& placement
 // the quad that covers the whole frame, it forgets. So a frame starts where the last one was covered, and when
 // nothing covers it from there on after all, it is drawn again from the back. Drawing has no effect on what is drawn
 // after it, but for keeping its pictures loaded, which every few frames a walk of everything sees to.
+//
+// While the tree keeps its shape, what comes before the cover stays before it, so such a frame does not even place the
+// branches that lie wholly beneath the cover.
 void DrawTree(World& world) {
-    const std::vector<Placement> placements = PlaceTree(world);
     Covering& covering = world.Slot<Covering>();
-    std::size_t first = 0;
-    if (covering.object && ++covering.framesSinceWholeWalk < kFramesBetweenWholeWalks) {
+    const std::uint64_t shape = world.shapeVersion();
+    const bool fromCover = covering.object && ++covering.framesSinceWholeWalk < kFramesBetweenWholeWalks;
+    bool passing = fromCover && covering.beneathOf == covering.object && covering.beneathShape == shape &&
+                   !covering.beneath.empty();
+    std::vector<Placement> placements = PlaceTree(world, passing ? Passed(covering.beneath) : Passed());
+    std::optional<std::size_t> start;
+    if (fromCover) {
         const auto found = std::ranges::find(placements, covering.object, &Placement::object);
-        if (found != placements.end()) first = std::size_t(found - placements.begin());
+        if (found != placements.end()) start = std::size_t(found - placements.begin());
     }
-    if (first == 0) covering.framesSinceWholeWalk = 0;
+    if (passing && !start) {
+        placements = PlaceTree(world);
+        passing = false;
+    }
+    const std::size_t first = start.value_or(0);
+    if (first == 0 && !passing) covering.framesSinceWholeWalk = 0;
     covering.object = DrawFrom(world, placements, first);
-    if (first > 0 && !covering.object) {
+    if ((first > 0 || passing) && !covering.object) {
         world.device().renderer.RestartFrame();
+        if (passing) placements = PlaceTree(world);
+        passing = false;
         covering.object = DrawFrom(world, placements, 0);
         covering.framesSinceWholeWalk = 0;
     }
+    if (covering.object && !passing && shape == covering.lastShape &&
+        (covering.beneathOf != covering.object || covering.beneathShape != shape)) {
+        covering.beneath = BranchesBeneath(world, *covering.object);
+        covering.beneathOf = covering.object;
+        covering.beneathShape = shape;
+    }
+    covering.lastShape = shape;
 }
 
 namespace {

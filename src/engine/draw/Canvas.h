@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/Color.h"
@@ -21,8 +22,8 @@ struct Placement {
     int depth = 0;
 };
 
-/// Every active object that has a component, from the back to the front.
-std::vector<Placement> PlaceTree(World& world);
+/// Every active object that has a component, from the back to the front, but for the branches of `passed` (sorted).
+std::vector<Placement> PlaceTree(World& world, std::span<const GameObject* const> passed = {});
 void DrawTree(World& world);
 
 inline constexpr Rect kWholePicture{{0, 0}, {1, 1}};

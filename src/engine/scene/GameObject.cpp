@@ -32,7 +32,16 @@ void GameObject::SetActive(bool active) {
     RefreshActivity();
 }
 
+void GameObject::NoteShapeChange() { ++world_.shapeVersion_; }
+
+void GameObject::SetDepth(std::optional<int> depth) {
+    if (depth == depth_) return;
+    depth_ = depth;
+    NoteShapeChange();
+}
+
 void GameObject::SetActiveSelf(bool active) {
+    NoteShapeChange();
     activeSelf_ = active;
     if (parent_) parent_->childrenActive_[IndexOf(parent_->children_, *this)] = active;
 }
@@ -89,12 +98,14 @@ GameObject& GameObject::AddChild(std::string childName) {
 }
 
 GameObject& GameObject::Adopt(std::unique_ptr<GameObject> object) {
+    NoteShapeChange();
     object->parent_ = this;
     childrenActive_.push_back(object->activeSelf_);
     return *children_.emplace_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
+    NoteShapeChange();
     GameObject& from = *std::exchange(parent_, nullptr);
     from.childrenActive_.erase(from.childrenActive_.begin() + std::ptrdiff_t(IndexOf(from.children_, *this)));
     return TakeOut(from.children_, *this);

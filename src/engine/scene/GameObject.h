@@ -40,11 +40,14 @@ public:
     bool mirrored = false;  ///< Turned half round the vertical axis.
     float alpha = 1;        ///< Fades the object with everything below it.
     int layer = kUiLayer;
-    std::optional<int> depth;     ///< Higher depths draw over lower ones whatever the tree says; inherited when unset.
     std::optional<Pivot> anchor;  ///< `position` counts from this point of the parent's widget.
     Pose pose;
 
     World& world() const { return world_; }
+
+    /// Higher depths draw over lower ones whatever the tree says; inherited when unset.
+    const std::optional<int>& depth() const { return depth_; }
+    void SetDepth(std::optional<int> depth);
 
     /// The object's own flag, whatever its parents say.
     bool activeSelf() const { return activeSelf_; }
@@ -154,8 +157,10 @@ private:
     Vec2 AnchorPoint() const;
     /// Sets the flag, and its copy in the parent's list.
     void SetActiveSelf(bool active);
+    void NoteShapeChange();
 
     World& world_;
+    std::optional<int> depth_;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<bool> childrenActive_;

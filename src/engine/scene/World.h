@@ -86,6 +86,9 @@ public:
     int frameCount() const { return frameCount_; }
 
     // Objects and scenes.
+    /// Changes whenever an object joins or leaves the tree, is shown or hidden or is given another depth: while it
+    /// holds, the objects that may draw, and the order in which they draw, are as they were.
+    std::uint64_t shapeVersion() const { return shapeVersion_; }
     /// The nameless parent of all top-level objects.
     GameObject& root() const { return *root_; }
     /// Builds the prefab at a resource path (null parent: at the top level), named `name` if that is given.
@@ -176,6 +179,7 @@ private:
     std::vector<std::string> misses_;
     std::string sceneName_;
     double time_ = 0;
+    std::uint64_t shapeVersion_ = 0;
     int frameCount_ = 0;
     bool inBackground_ = false;
     bool quitRequested_ = false;

@@ -357,13 +357,17 @@ void FrameRecord::Add(TextureId texture, Blend blend, std::optional<PixelRect> c
 }
 
 void FrameRecord::Stamp(const std::function<std::uint64_t(TextureId)>& versionOf,
-                        const std::function<std::shared_ptr<const ClearMap>(TextureId)>& clearOf) {
+                        const std::function<std::shared_ptr<const ClearMap>(TextureId)>& clearOf,
+                        const std::function<const ClearMap*(TextureId)>& clearAt) {
     if (mFollowing) {
         const FrameRecord& last = *mLast;
+        const auto sameClear = [&](const DrawState& state) {
+            if (clearOf && clearAt) return clearAt(state.texture) == state.clear.get();
+            return (clearOf ? clearOf(state.texture) : nullptr) == state.clear;
+        };
         mSameAsLast = mFollowedQuads == last.mQuads.size() && mFollowedStates == last.mStates.size() &&
                       std::ranges::all_of(last.mStates, [&](const DrawState& state) {
-                          return versionOf(state.texture) == state.version &&
-                                 (clearOf ? clearOf(state.texture) : nullptr) == state.clear;
+                          return versionOf(state.texture) == state.version && sameClear(state);
                       });
         if (mSameAsLast) return;
         TakeFollowed();

@@ -69,8 +69,11 @@ public:
     void Add(TextureId texture, Blend blend, std::optional<PixelRect> clip, std::span<const Vertex> vertices,
              bool opaque = false);
     /// Sets what every texture holds, once the frame is complete, and where it is clear when that is known.
+    /// `clearAt`, when given with `clearOf`, names the same map without sharing it, which is all that telling a frame
+    /// equal to the last one needs.
     void Stamp(const std::function<std::uint64_t(TextureId)>& versionOf,
-               const std::function<std::shared_ptr<const ClearMap>(TextureId)>& clearOf = {});
+               const std::function<std::shared_ptr<const ClearMap>(TextureId)>& clearOf = {},
+               const std::function<const ClearMap*(TextureId)>& clearAt = {});
     /// Once stamped: whether this frame draws exactly what the frame given to Begin drew, textures' contents too.
     /// Such a record holds nothing itself: the last one stands for it.
     bool sameAsLast() const { return mSameAsLast; }

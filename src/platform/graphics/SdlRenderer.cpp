@@ -372,12 +372,16 @@ void SdlRenderer::Touched(TextureId id) {
 
 const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
     // A frame asks for the few textures that it draws with many times over, in turn.
-    auto& [foundId, found] = mFound[id % mFound.size()];
-    if (id == foundId && id != kNoTexture) return found;
-    foundId = id;
-    if (const auto texture = mTextures.find(id); texture != mTextures.end()) return found = &texture->second;
-    if (const auto texture = mFreed.find(id); texture != mFreed.end()) return found = &texture->second;
-    return found = nullptr;
+    Found& found = mFound[id % mFound.size()];
+    if (id == found.id && id != kNoTexture) return found.texture;
+    found.id = id;
+    found.ready = false;
+    if (const auto texture = mTextures.find(id); texture != mTextures.end()) {
+        found.ready = true;
+        return found.texture = &texture->second;
+    }
+    if (const auto texture = mFreed.find(id); texture != mFreed.end()) return found.texture = &texture->second;
+    return found.texture = nullptr;
 }
 
 GlyphImage SdlRenderer::Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) {
@@ -523,6 +527,10 @@ void SdlRenderer::EndFrame() {
         [this](TextureId id) {
             const Texture* texture = Find(id);
             return texture ? std::shared_ptr<const ClearMap>(texture->clear) : nullptr;
+        },
+        [this](TextureId id) -> const ClearMap* {
+            const Texture* texture = Find(id);
+            return texture ? texture->clear.get() : nullptr;
         });
     // A frame that draws what the last one drew records nothing of its own, and the last one's record stands for it.
     const bool same = mFrame.sameAsLast();

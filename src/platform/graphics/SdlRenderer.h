@@ -47,7 +47,8 @@ public:
     TextureId LoadTexture(const std::filesystem::path& file, float scale = 1) override;
     void FreeTexture(TextureId texture) override;
     bool AwaitPictures() override;
-    bool IsReady(TextureId texture) const override { return mTextures.contains(texture); }
+    /// The quads of a picture that is asked for are drawn next, so the answer is found as Find finds it.
+    bool IsReady(TextureId texture) const override { return Find(texture) && mFound[texture % mFound.size()].ready; }
     GlyphImage Glyph(Face face, char32_t character, int pixelSize, int outlinePixels) override;
     int GlyphGeneration() const override { return mGlyphGeneration; }
 
@@ -222,8 +223,14 @@ private:
     /// Freed while a frame was being recorded, so kept until it is drawn.
     std::unordered_map<TextureId, Texture> mFreed;
     TextureId mLastTexture = kNoTexture;
-    /// What Find found lately, by a few bits of the id, until a texture is added or freed.
-    mutable std::array<std::pair<TextureId, const Texture*>, 64> mFound{};
+    /// What Find found lately, by a few bits of the id, until a texture is added or freed, and whether it was ready
+    /// to draw rather than only kept for the frame being recorded.
+    struct Found {
+        TextureId id = kNoTexture;
+        const Texture* texture = nullptr;
+        bool ready = false;
+    };
+    mutable std::array<Found, 64> mFound{};
     std::uint64_t mUploads = 0;
 
     std::unordered_map<std::uint64_t, GlyphImage> mGlyphs;

@@ -172,7 +172,7 @@ void PopupUIWnd::SetInvenCount(int currentCount, int maxCount) {
 void PopupUIWnd::SetBackGround(const std::string& backgroundName, engine::Color bgColor) {
     bg->SetSprite(backgroundName);
     bg->color = bgColor;
-    bg->object().depth.reset();
+    bg->object().SetDepth(std::nullopt);
     bg->SetActive(true);
     bgBacking->SetActive(backgroundName == kGreenBackdrop);
 }
@@ -247,7 +247,7 @@ void PopupUIWnd::OpenDialog(engine::Color tint) {
 void PopupUIWnd::DimScene(engine::Color tint) {
     ShowDefaultUIWnd();
     SetBackGround("background_white", tint);
-    bg->object().depth = kDimmerDepth;
+    bg->object().SetDepth(kDimmerDepth);
 }
 
 void PopupUIWnd::Open(UIPopup& popup) {

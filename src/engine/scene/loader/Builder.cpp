@@ -38,7 +38,7 @@ void Builder::Fill(GameObject& object, const Node& node) {
     attributes.Read("rotation", object.rotation);
     attributes.Read("mirrored", object.mirrored);
     attributes.Read("alpha", object.alpha);
-    attributes.Read("depth", object.depth);
+    attributes.Read("depth", object.depth_);
     attributes.Read("anchor", object.anchor);
     object.layer = attributes.Get("layer", object.parent_->layer);
     attributes.RejectUnreadAttributes();
