@@ -387,7 +387,16 @@ DamageArea::DamageArea(PixelRect frame, DamageGrid grid, std::size_t mostRectang
     mTop = GridLine(frame.top, mGrid.originY, mGrid.cell);
     mColumns = (frame.right - mLeft + mGrid.cell - 1) / mGrid.cell;
     mRows = (frame.bottom - mTop + mGrid.cell - 1) / mGrid.cell;
-    mMarked.assign(std::size_t(mColumns) * mRows, false);
+    mMarked.assign(std::size_t(mColumns) * mRows, 0);
+    mSpans.reserve(std::size_t(mColumns) + mRows);
+    for (int column = 0; column < mColumns; ++column) {
+        const int first = mLeft + column * mGrid.cell;
+        mSpans.push_back({std::max(first, frame.left), std::min(first + mGrid.cell, frame.right)});
+    }
+    for (int row = 0; row < mRows; ++row) {
+        const int first = mTop + row * mGrid.cell;
+        mSpans.push_back({std::max(first, frame.top), std::min(first + mGrid.cell, frame.bottom)});
+    }
 }
 
 PixelRect DamageArea::Cells(const PixelRect& area) const {
@@ -405,25 +414,6 @@ void DamageArea::Add(const PixelRect& area) {
     }
 }
 
-void DamageArea::Mark(int column, int row) {
-    const std::size_t at = std::size_t(row) * mColumns + column;
-    if (mMarked[at]) return;
-    mMarked[at] = true;
-    mMarkedPixels += Pixels({column, row, column + 1, row + 1}).area();
-}
-
-void DamageArea::AddWhere(const PixelRect& area, const std::function<bool(const PixelRect&)>& changes) {
-    const PixelRect cells = Cells(area), inside = area.Intersection(mFrame);
-    for (int row = cells.top; row < cells.bottom; ++row) {
-        for (int column = cells.left; column < cells.right; ++column) {
-            const std::size_t at = std::size_t(row) * mColumns + column;
-            if (mMarked[at]) continue;
-            const PixelRect part = Pixels({column, row, column + 1, row + 1}).Intersection(inside);
-            if (changes(part)) Mark(column, row);
-        }
-    }
-}
-
 PixelRect DamageArea::Pixels(const PixelRect& cells) const {
     const int cell = mGrid.cell;
     return PixelRect{mLeft + cells.left * cell, mTop + cells.top * cell, mLeft + cells.right * cell,
@@ -432,7 +422,7 @@ PixelRect DamageArea::Pixels(const PixelRect& cells) const {
 }
 
 // Each row's runs of marked cells, a run carried on downward while the next row has the same one.
-std::vector<PixelRect> DamageArea::Runs(const std::vector<bool>& marked) const {
+std::vector<PixelRect> DamageArea::Runs(const std::vector<std::uint8_t>& marked) const {
     std::vector<PixelRect> done, open;
     for (int row = 0; row <= mRows; ++row) {
         std::vector<PixelRect> next;
@@ -596,12 +586,27 @@ DamageArea Damage(const FrameRecord& before, const FrameRecord& after, const Dif
                    texels.Shows(float(drawn.left), float(drawn.top), float(drawn.right), float(drawn.bottom));
         });
     };
+    // The largest first: the cells marked are the same in any order, but when everything moves, as in a scrolled
+    // list, the share past which the frame is drawn whole is reached after far fewer cells have been looked at.
+    struct Changed {
+        const FrameRecord* record;
+        const RecordedQuad* quad;
+        std::int64_t area;
+    };
+    std::vector<Changed> changed;
+    const auto gather = [&](const FrameRecord& record, const std::vector<RecordedQuad>& quads, std::size_t count,
+                            const std::vector<bool>& same, const std::vector<bool>& hidden) {
+        for (std::size_t index = prefix; index < prefix + count; ++index) {
+            if (!same[index] && !hidden[index]) changed.push_back({&record, &quads[index], quads[index].bounds.area()});
+        }
+    };
+    gather(before, old, oldCount, oldSame, oldHidden);
+    gather(after, now, nowCount, nowSame, nowHidden);
+    std::ranges::stable_sort(changed, std::greater{}, &Changed::area);
     const double most = options.wholePast * double(frame.area());
-    for (std::size_t index = prefix; index < prefix + oldCount && damage.markedPixels() <= most; ++index) {
-        if (!oldSame[index] && !oldHidden[index]) add(before, old[index]);
-    }
-    for (std::size_t index = prefix; index < prefix + nowCount && damage.markedPixels() <= most; ++index) {
-        if (!nowSame[index] && !nowHidden[index]) add(after, now[index]);
+    for (const Changed& quad : changed) {
+        if (damage.markedPixels() > most) break;
+        add(*quad.record, *quad.quad);
     }
     if (damage.markedPixels() > most) damage.Add(frame);
     return damage;

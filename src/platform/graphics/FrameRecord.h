@@ -144,8 +144,9 @@ public:
     /// Every cell that `area` touches.
     void Add(const PixelRect& area);
     /// The cells that `area` touches for which `changes` holds, given the part of `area` in the cell.
-    void AddWhere(const PixelRect& area, const std::function<bool(const PixelRect&)>& changes);
-    bool empty() const { return std::ranges::find(mMarked, true) == mMarked.end(); }
+    template <typename Changes>
+    void AddWhere(const PixelRect& area, const Changes& changes);
+    bool empty() const { return mMarkedPixels == 0; }
     /// Pixels that drawing the rectangles fills, where two overlap twice.
     std::int64_t area() const;
     /// Pixels of the frame in the cells marked so far.
@@ -156,11 +157,22 @@ public:
 
 private:
     /// The cells of each rectangle, by column and row from the grid's first cell.
-    std::vector<PixelRect> Runs(const std::vector<bool>& marked) const;
+    std::vector<PixelRect> Runs(const std::vector<std::uint8_t>& marked) const;
     PixelRect Pixels(const PixelRect& cells) const;
     /// The cells, by column and row, that the part of `area` in the frame touches.
     PixelRect Cells(const PixelRect& area) const;
-    void Mark(int column, int row);
+    void Mark(int column, int row) {
+        std::uint8_t& marked = mMarked[std::size_t(row) * mColumns + column];
+        if (marked) return;
+        marked = 1;
+        mMarkedPixels += std::int64_t(mSpans[column].width()) * mSpans[mColumns + row].width();
+    }
+
+    /// Where a cell's pixels in the frame begin and end along one axis.
+    struct Span {
+        int first = 0, last = 0;
+        int width() const { return last - first; }
+    };
 
     PixelRect mFrame;
     DamageGrid mGrid;
@@ -168,9 +180,29 @@ private:
     /// The top left corner of the first cell, at or before the frame's.
     int mLeft = 0, mTop = 0;
     int mColumns = 0, mRows = 0;
-    std::vector<bool> mMarked;
+    /// Each column's pixels across the frame, then each row's down it.
+    std::vector<Span> mSpans;
+    std::vector<std::uint8_t> mMarked;
     std::int64_t mMarkedPixels = 0;
 };
+
+template <typename Changes>
+void DamageArea::AddWhere(const PixelRect& area, const Changes& changes) {
+    const PixelRect cells = Cells(area), inside = area.Intersection(mFrame);
+    for (int row = cells.top; row < cells.bottom; ++row) {
+        const Span& down = mSpans[mColumns + row];
+        const int top = std::max(down.first, inside.top), bottom = std::min(down.last, inside.bottom);
+        const std::uint8_t* marked = mMarked.data() + std::size_t(row) * mColumns;
+        for (int column = cells.left; column < cells.right; ++column) {
+            if (marked[column]) continue;
+            const Span& across = mSpans[column];
+            if (changes(
+                    PixelRect{std::max(across.first, inside.left), top, std::min(across.last, inside.right), bottom})) {
+                Mark(column, row);
+            }
+        }
+    }
+}
 
 /// Where `after` may look different from `before`. Outside it both frames draw the same quads in the same order.
 /// Frames of different sizes or scales differ everywhere.
