@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -17,6 +19,16 @@ class Widget;
 class World;
 
 inline constexpr int kUiLayer = 5;
+
+/// Whether `component` is a `T`. A cast that fails costs a walk through the class's bases, and a search of the tree
+/// tries many components of the same few classes, so the answer is kept for each class as it is first found.
+template <class T, class C>
+bool IsA(const C* component) {
+    thread_local std::unordered_map<const std::type_info*, bool> known;
+    const auto [entry, isNew] = known.try_emplace(&typeid(*component), false);
+    if (isNew) entry->second = dynamic_cast<const T*>(component) != nullptr;
+    return entry->second;
+}
 
 /// What animations and pressed looks add to an object's own placement, so that they never fight with code over it.
 struct Pose {
@@ -104,7 +116,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (IsA<T>(component.get())) return dynamic_cast<T*>(component.get());
         }
         return nullptr;
     }
@@ -124,7 +136,7 @@ public:
         std::vector<T*> matches;
         Visit(includeInactive, [&](GameObject& object) {
             for (const auto& component : object.components_) {
-                if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+                if (IsA<T>(component.get())) matches.push_back(dynamic_cast<T*>(component.get()));
             }
         });
         return matches;
